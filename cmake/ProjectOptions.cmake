@@ -1,0 +1,19 @@
+# Interface targets every Fentra target links: warnings, exact floating point, sanitizers.
+
+add_library(fentra_warnings INTERFACE)
+target_compile_options(fentra_warnings INTERFACE -Wall -Wextra)
+
+# The arithmetic must not be rewritten by the compiler: no contraction into
+# fused multiply-adds and never -ffast-math.
+add_library(fentra_fp_exact INTERFACE)
+target_compile_options(fentra_fp_exact INTERFACE -ffp-contract=off -fno-fast-math)
+
+add_library(fentra_sanitizers INTERFACE)
+if(FENTRA_SANITIZE)
+  target_compile_options(fentra_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(fentra_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+add_library(fentra_options INTERFACE)
+target_link_libraries(fentra_options INTERFACE fentra_warnings fentra_fp_exact fentra_sanitizers)

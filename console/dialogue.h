@@ -1,0 +1,16 @@
+#pragma once
+
+#include "console_platform.h"
+#include "input_reader.h"
+#include "output_writer.h"
+
+// Exit statuses of the console program.
+inline constexpr int kExitDone = 0;           // a run ended in one of its three outcomes
+inline constexpr int kExitRefused = 1;        // unreadable input, or storage that cannot be had
+
+// The console dialogue from the prompt to the pause: reads the ten inputs, echoes
+// them, runs the calculation and prints its message or its report.
+int RunDialogue(TLineSource& input, TOutputWriter& out, TConsolePlatform& console);
+
+// The message for input that could not be read.
+std::string ReadFailureMessage(const TReadFailure& failure);

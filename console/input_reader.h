@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "calculation.h"
+
+// Lines of standard input, or of a text in memory; each line keeps its '\n'.
+class TLineSource {
+public:
+    virtual ~TLineSource() = default;
+    virtual bool NextLine(std::string& line) = 0; // false at the end of input
+};
+
+class TFileLines : public TLineSource {
+public:
+    explicit TFileLines(std::FILE* file) : file_(file) {}
+    bool NextLine(std::string& line) override;
+
+private:
+    std::FILE* file_;
+};
+
+class TTextLines : public TLineSource {
+public:
+    explicit TTextLines(std::string_view text) : rest_(text) {}
+    bool NextLine(std::string& line) override;
+
+private:
+    std::string_view rest_;
+};
+
+enum TReadProblem {
+    rpNone,
+    rpEndOfInput,  // the input ended before the value
+    rpNotANumber,  // the text at that place is not a number of the required kind
+    rpOutOfRange,  // an integer outside the 32-bit range
+    rpNotFinite,   // a real that is infinite, not a number, or too large for a double
+};
+
+struct TReadFailure {
+    TReadProblem problem = rpNone;
+    int position = 0; // 0 for xn … 9 for km
+};
+
+inline constexpr int kInputCount = 10;
+
+// The name of the input at `position` as the prompt gives it: "xn" … "km".
+const char* InputName(int position);
+
+// Reads Xn, Dx, An, Ak, Da, C, D, Eps, N, Km as the single formatted read
+// "%lf %lf %lf %lf %lf %lf %lf %lf %i %i" would: values separated by any
+// whitespace, line ends included; reals with a point; integers with the base
+// prefixes 0x and 0. Unlike that read it checks every value: on the first one that
+// cannot be read it stops and describes it in `failure`.
+bool ReadInputs(TLineSource& source, TCalcInput& input, TReadFailure& failure);

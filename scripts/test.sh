@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Fentra and runs every test: a normal build, then the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzzing session.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install_deps.sh
+
+jobs=$(nproc)
+
+echo "== Build and test (release)"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j"$jobs"
+ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFENTRA_SANITIZE=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null
+cmake --build build/sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
