@@ -1,1 +1,152 @@
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "process_runner.h"
+
+namespace {
+
+const std::string kPrompt = "Введите xn,dx,an,ak,da,c,d,eps,n,km: \n";
+
+std::string Expected(const std::string& file)
+{
+    std::ifstream in(std::string(FENTRA_EXPECTED_DIR) + "/" + file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Echo(const std::string& values) { return "\t\tВХОДНЫЕ ДАННЫЕ\n" + values + "\n\n\n"; }
+
+std::string Message(const std::string& text) { return "\n\a\t\t" + text + "\n"; }
+
+const std::string kDefaultEcho =
+    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50");
+
+struct ConsoleCase {
+    const char* name;
+    std::string input;
+    std::string output; // everything after the prompt
+    int status;
+};
+
+void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
+
+class ConsoleProgram : public testing::TestWithParam<ConsoleCase> {};
+
+TEST_P(ConsoleProgram, PrintsExactlyAndExits)
+{
+    const ConsoleCase& c = GetParam();
+    const TProcessResult r = RunProcess(FENTRA_CONSOLE_PROGRAM, c.input, 20);
+    ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
+    EXPECT_EQ(r.exitStatus, c.status);
+    EXPECT_EQ(r.output, kPrompt + c.output);
+}
+
+const std::string kDefaultReport = Expected("default_inputs.txt").substr(kPrompt.size());
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConsoleProgram,
+    testing::Values(
+        ConsoleCase{"DefaultInputs", "-2 0.25 1 4 1 0 8 0.00001 20 50\n", kDefaultReport, 0},
+        ConsoleCase{"OneValuePerLine", "-2\n0.25\n1\n4\n1\n0\n8\n0.00001\n20\n50\n", kDefaultReport, 0},
+        ConsoleCase{"SplitLinesNoFinalNewline", "-2 0.25 1\n\n4 1 0 8\t0.00001\n  20 50", kDefaultReport, 0},
+        ConsoleCase{"HexN", "-2 0.25 1 4 1 0 8 0.00001 0x14 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50") +
+                        kDefaultReport.substr(kDefaultEcho.size()),
+                    0},
+        ConsoleCase{"ErrorPoints", "1 1 -2 -1 1 0 8 0.00001 2 50\n",
+                    Expected("error_points.txt").substr(kPrompt.size()), 0},
+        ConsoleCase{"Km19", "-2 0.25 1 4 1 0 8 0.00001 20 19\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=19") +
+                        Message("Решение не найдено за 19 итераций"),
+                    0},
+        ConsoleCase{"KmZero", "-2 0.25 1 4 1 0 8 0.00001 20 0\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=0") +
+                        Message("Решение не найдено за 0 итераций"),
+                    0},
+        ConsoleCase{"KmNegative", "-2 0.25 1 4 1 0 8 0.00001 20 -5\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=-5") +
+                        Message("Решение не найдено за -5 итераций"),
+                    0},
+        // "08" is 0 and the 8 becomes Km.
+        ConsoleCase{"EightAfterZero", "-2 0.25 1 4 1 0 8 0.00001 08 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=0 Km=8") +
+                        Message("Решение не найдено за 8 итераций"),
+                    0},
+        ConsoleCase{"EpsOne", "-2 0.25 1 4 1 0 8 1 20 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=1.000000 N=20 Km=50") +
+                        Message("Погрешность должна быть < 1 и > 0!"),
+                    0},
+        ConsoleCase{"EpsZero", "-2 0.25 1 4 1 0 8 0 20 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000000 N=20 Km=50") +
+                        Message("Погрешность должна быть < 1 и > 0!"),
+                    0},
+        ConsoleCase{"EpsNegativeSmallReals", "-0.001 0.25 1 4 1 0 8 -0.5 20 50\n",
+                    Echo("Xn=-0.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=-0.500000 N=20 Km=50") +
+                        Message("Погрешность должна быть < 1 и > 0!"),
+                    0},
+        ConsoleCase{"EpsHalf", "-2 0.25 1 4 1 0 8 0.5 0 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.500000 N=0 Km=50") +
+                        "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: 1.5; Невязка: 0.47313\n"
+                        "\nТаблица значений функции:\n\n"
+                        "X/A            A[0]=1.000     A[1]=2.000     A[2]=3.000     A[3]=4.000     \n",
+                    0},
+        // The echo shows six decimals, but the tolerance is accepted.
+        ConsoleCase{"EpsTiny", "-2 0.25 1.5 1 1 0 8 0.0000001 2 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.50 Ak=1.00 Da=1.00 C=0.00 D=8.00 Eps=0.000000 N=2 Km=50") +
+                        "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: 1.31597; Невязка: -4.51444e-08\n"
+                        "\nТаблица значений функции:\n\n"
+                        "X/A            \nX[00]=-2.00    \nX[01]=-1.75    \n",
+                    0},
+        // Eleven parameter values: the header cells from index 10 on are one character wider.
+        ConsoleCase{"ElevenParameters", "3 1 0 10 1 0 8 0.00001 1 50\n",
+                    Echo("Xn=3.00 Dx=1.00 An=0.00 Ak=10.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=1 Km=50") +
+                        "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: 1.31597; Невязка: -5.68072e-06\n"
+                        "\nТаблица значений функции:\n\n"
+                        "X/A            A[0]=0.000     A[1]=1.000     A[2]=2.000     A[3]=3.000     A[4]=4.000     "
+                        "A[5]=5.000     A[6]=6.000     A[7]=7.000     A[8]=8.000     A[9]=9.000     A[10]=10.000    \n"
+                        "X[00]=3.00     20.517164      12.412277      9.710107       8.241910       7.286187       "
+                        "6.600741       6.078279       5.663006       5.322661       5.037122       4.793101       \n",
+                    0},
+        ConsoleCase{"Letters", "abc\n", Message("Не удалось прочитать значение xn: это не число (дробная часть "
+                                                "отделяется точкой)!"),
+                    1},
+        ConsoleCase{"CommaDecimal", "-2 0,25 1 4 1 0 8 0,00001 20 50\n",
+                    Message("Не удалось прочитать значение an: это не число (дробная часть отделяется точкой)!"), 1},
+        ConsoleCase{"EndOfInput", "",
+                    Message("Не удалось прочитать значение xn: ввод закончился раньше, чем были введены все "
+                            "десять значений!"),
+                    1},
+        ConsoleCase{"NOutOfRange", "-2 0.25 1 4 1 0 8 0.00001 3000000000 50\n",
+                    Message("Не удалось прочитать значение n: целое число вне диапазона от -2147483648 до "
+                            "2147483647!"),
+                    1},
+        ConsoleCase{"ZeroStep", "-2 0.25 1 4 0 0 8 0.00001 20 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=0.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50") +
+                        Message("Число значений параметра (Ak - An) / Da + 1 не определено: проверьте An, Ak и "
+                                "шаг Da!"),
+                    1},
+        ConsoleCase{"Terabytes", "-2 0.25 0 1 0.000001 0 8 0.00001 2000000000 50\n",
+                    Echo("Xn=-2.00 Dx=0.25 An=0.00 Ak=1.00 Da=0.00 C=0.00 D=8.00 Eps=0.000010 N=2000000000 "
+                         "Km=50") +
+                        Message("Недостаточно памяти для таблицы из 1000001 значений параметра на 2000000000 "
+                                "значений аргумента!"),
+                    1}),
+    [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.name); });
+
+TEST(ConsoleProgramOutput, AReaderThatLeavesEarlyDoesNotKillIt)
+{
+    // A long table into a pipe whose reader stops after a few bytes: the program
+    // must end normally, not by a broken-pipe signal.
+    const TProcessResult r =
+        RunCommand({"/bin/bash", "-c", "\"$0\" | head -c 100 >/dev/null; echo \"${PIPESTATUS[0]}\"",
+                    FENTRA_CONSOLE_PROGRAM},
+                   "-2 0.25 1 4 1 0 8 0.00001 200000 50\n", 60);
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.output, "0\n");
+}
+
+} // namespace

@@ -11,19 +11,30 @@
 
 namespace {
 
-void ChildExec(const std::string& program, int inRead, int outWrite, const std::vector<std::string>& environment)
+void ChildExec(const std::vector<std::string>& command, int inRead, int outWrite,
+               const std::vector<std::string>& environment)
 {
     dup2(inRead, STDIN_FILENO);
     dup2(outWrite, STDOUT_FILENO);
     for (const std::string& entry : environment)
         putenv(const_cast<char*>(entry.c_str()));
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
 }
 
 } // namespace
 
 TProcessResult RunProcess(const std::string& program, const std::string& input, double timeoutSeconds,
+                          const std::vector<std::string>& environment)
+{
+    return RunCommand({program}, input, timeoutSeconds, environment);
+}
+
+TProcessResult RunCommand(const std::vector<std::string>& command, const std::string& input, double timeoutSeconds,
                           const std::vector<std::string>& environment)
 {
     TProcessResult result;
@@ -33,7 +44,7 @@ TProcessResult RunProcess(const std::string& program, const std::string& input, 
     std::signal(SIGPIPE, SIG_IGN);
     const pid_t pid = fork();
     if (pid == 0)
-        ChildExec(program, toChild[0], fromChild[1], environment);
+        ChildExec(command, toChild[0], fromChild[1], environment);
     close(toChild[0]);
     close(fromChild[1]);
     fcntl(toChild[1], F_SETFL, O_NONBLOCK);

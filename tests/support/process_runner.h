@@ -16,3 +16,7 @@ struct TProcessResult {
 // `environment` entries ("NAME=value") are added to the inherited environment.
 TProcessResult RunProcess(const std::string& program, const std::string& input, double timeoutSeconds = 30,
                           const std::vector<std::string>& environment = {});
+
+// The same for a program with arguments: command[0] is the program.
+TProcessResult RunCommand(const std::vector<std::string>& command, const std::string& input,
+                          double timeoutSeconds = 30, const std::vector<std::string>& environment = {});

@@ -1,0 +1,358 @@
+// The console's fast number conversions and its report, checked against the C
+// formatted output with the same format strings, and the whole console program
+// checked against a plain scanf/printf rendition of it.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "output_writer.h"
+#include "print_format.h"
+#include "process_runner.h"
+#include "report.h"
+
+namespace {
+
+std::string Printf(const char* format, ...)
+{
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return std::string(buffer, static_cast<size_t>(length));
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The values where a conversion can go wrong: signs of zero, rounding at the last
+// digit (ties included), widths beyond the field, the ends of the double range,
+// integers beyond 64 bits, and the values that are not numbers.
+const double kEdgeValues[] = {
+    0.0, -0.0, 1.0, -1.0,
+    -0.001, -0.0049999, -0.004, -0.005, -0.0051, -0.0004, -0.0005, -0.0000004, -0.0000005,
+    0.125, 0.375, -0.125, 0.0625, 0.0005, 0.0015, 2.5, 0.5, 1.005, 2.675, 0.045,
+    0.0000005, 0.0000015, 0.00000049999999, 9.9999995, 9.999995, 99.995, 999.9995, 0.9999995,
+    4.9999999999999996, 1e-4, 1.23e-5, 1e-7, 0.000123, 5.68072e-6, -5.680720e-6, 1.31597137451171875,
+    0.4731301601, 123456.5, 1234567.0, 9999995.0, 999999.5, -14.821651, 5.128550,
+    12345.6789, -123456.789, 1234567.891, 12345678.9, 123456789012.345678,
+    15625000000000.0, 31249110521754.066406, 9007199254740993.0, 9007199254740992.0,
+    18446744073709551615.0, 18446744073709551616.0, 36893488147419103232.0, 123456789012345678901.0,
+    1e21, -1e21, 1e22, 1e23, 1.5e300, 1e308, DBL_MAX, -DBL_MAX,
+    DBL_MIN, -DBL_MIN, 4.9406564584124654e-324, -4.9406564584124654e-324, 2.2250738585072009e-308, 1e-310,
+    kInf, -kInf, kNaN, -kNaN,
+};
+
+struct TFixedFormat {
+    const char* format;
+    int precision;
+    int width; // 0: no padding
+};
+
+// Every fixed-notation format the console prints with.
+const TFixedFormat kFixedFormats[] = {
+    {"%-15.6lf", 6, 15}, // table cells
+    {"%-10.3lf", 3, 10}, // parameter values in the header
+    {"%-9.2lf", 2, 9},   // argument values in the labels
+    {"%.2lf", 2, 0},     // echo of the reals
+    {"%lf", 6, 0},       // echo of the tolerance
+};
+
+std::string FastFixed(double value, const TFixedFormat& f)
+{
+    char buffer[kMaxFormatted];
+    char* end = FormatFixed(buffer, value, f.precision);
+    if (f.width > 0)
+        end = PadRight(buffer, end, f.width);
+    return std::string(buffer, end);
+}
+
+std::string FastGeneral6(double value)
+{
+    char buffer[kMaxFormatted];
+    return std::string(buffer, FormatGeneral6(buffer, value));
+}
+
+void ExpectSameAsPrintf(double value)
+{
+    for (const TFixedFormat& f : kFixedFormats)
+        EXPECT_EQ(FastFixed(value, f), Printf(f.format, value)) << f.format << " of " << Printf("%.17g", value);
+    EXPECT_EQ(FastGeneral6(value), Printf("%g", value)) << "%g of " << Printf("%.17g", value);
+}
+
+TEST(NumberConversion, EdgeValuesMatchPrintfInEveryFormat)
+{
+    for (double value : kEdgeValues)
+        ExpectSameAsPrintf(value);
+}
+
+// Doubles spread over the whole range, bit pattern by bit pattern, and decimal
+// values with their last digits at the rounding position of each format.
+TEST(NumberConversion, RandomValuesMatchPrintfInEveryFormat)
+{
+    std::mt19937_64 random(20240611);
+    for (int k = 0; k < 20000; ++k) {
+        const uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        ExpectSameAsPrintf(value);
+        const double decimal =
+            static_cast<double>(static_cast<int64_t>(random() % 2000000001) - 1000000000) / std::pow(10.0, k % 12);
+        ExpectSameAsPrintf(decimal);
+        if (::testing::Test::HasFailure())
+            return; // the first values that differ say enough
+    }
+}
+
+TEST(NumberConversion, IntegersMatchPrintf)
+{
+    const int32_t values[] = {0, 1, 7, 9, 10, 11, 99, 100, 101, 999, 1000, 999999, 1000000,
+                              INT32_MAX, -1, -9, -10, -100, INT32_MIN};
+    for (int32_t value : values) {
+        char buffer[kMaxFormatted];
+        EXPECT_EQ(std::string(buffer, FormatInt(buffer, value)), Printf("%i", value));
+        EXPECT_EQ(std::string(buffer, FormatInt2(buffer, value)), Printf("%02i", value));
+    }
+}
+
+// ---- The report as a whole ------------------------------------------------
+
+struct TTable {
+    int32_t ParamCount = 0;
+    int32_t N = 0;
+    std::vector<double> X, A, YCells, FlagCells;
+    std::vector<const double*> Y, Flag;
+};
+
+// A table of `rows` parameter values and `n` argument values whose cells run
+// through the edge values; some points have no value (flag 1.0, or a flag that is
+// not a number, which counts as 1.0), and a flag of -0.0 counts as a value.
+TTable EdgeTable(int32_t rows, int32_t n)
+{
+    TTable t;
+    t.ParamCount = rows;
+    t.N = n;
+    const size_t count = std::size(kEdgeValues);
+    for (int32_t j = 0; j < n; ++j)
+        t.X.push_back(kEdgeValues[static_cast<size_t>(j * 7 + 3) % count]);
+    for (int32_t i = 0; i < rows; ++i)
+        t.A.push_back(kEdgeValues[static_cast<size_t>(i * 5 + 1) % count]);
+    for (int32_t i = 0; i < rows; ++i) {
+        for (int32_t j = 0; j < n; ++j) {
+            const int32_t k = i * n + j;
+            t.YCells.push_back(kEdgeValues[static_cast<size_t>(k) % count]);
+            const double flags[] = {0.0, 0.0, 1.0, 0.0, kNaN, -0.0, 0.0};
+            t.FlagCells.push_back(flags[k % 7]);
+        }
+    }
+    for (int32_t i = 0; i < rows; ++i) {
+        t.Y.push_back(t.YCells.data() + static_cast<size_t>(i) * static_cast<size_t>(n));
+        t.Flag.push_back(t.FlagCells.data() + static_cast<size_t>(i) * static_cast<size_t>(n));
+    }
+    return t;
+}
+
+// The report as the standard output stream and the C formatted output write it.
+std::string PrintfReport(double root, double residual, const TTable& t)
+{
+    std::string text = "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: " + Printf("%g", root) + "; Невязка: " +
+                       Printf("%g", residual) + "\n" + "\nТаблица значений функции:\n\n";
+    text += Printf("%-15s", "X/A");
+    for (int32_t i = 0; i < t.ParamCount; ++i)
+        text += Printf("%2s%i%2s%-10.3lf", "A[", i, "]=", t.A[i]);
+    text += "\n";
+    for (int32_t j = 0; j < t.N; ++j) {
+        text += Printf("%2s%02i%2s%-9.2lf", "X[", j, "]=", t.X[j]);
+        for (int32_t i = 0; i < t.ParamCount; ++i) {
+            const double flag = t.Flag[i][j];
+            if (std::isnan(flag) || flag == 1.0)
+                text += Printf("%-15s", "Err");
+            else
+                text += Printf("%-15.6lf", t.Y[i][j]);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string FastReport(double root, double residual, const TTable& t, size_t capacity, bool flushEachLine)
+{
+    TStringSink sink;
+    {
+        TOutputWriter out(sink, flushEachLine, capacity);
+        PrintReport(out, root, residual, t.X.data(), t.A.data(), t.Y.data(), t.Flag.data(), t.ParamCount, t.N);
+    }
+    return sink.text;
+}
+
+// Header cells from index 10 on and labels from index 100 on are one character
+// wider than their columns; the report must print them whole all the same.
+TEST(Report, MatchesPrintfForWideIndicesAndEdgeValues)
+{
+    const TTable t = EdgeTable(12, 105);
+    const struct {
+        double root, residual;
+    } results[] = {{1.31597137451171875, -5.680720e-6}, {1.5, 0.4731301601}, {0.0, -0.0},
+                   {0.000123, 0.0000123}, {1e21, -kInf}, {kNaN, 123456.5}};
+    for (const auto& r : results)
+        EXPECT_EQ(FastReport(r.root, r.residual, t, TOutputWriter::kDefaultCapacity, false),
+                  PrintfReport(r.root, r.residual, t));
+}
+
+// The buffer's size and the flushing per line change when characters leave, not which.
+TEST(Report, SameTextWhateverTheBufferAndFlushing)
+{
+    const TTable t = EdgeTable(5, 40);
+    const std::string expected = PrintfReport(1.31597137451171875, -5.680720e-6, t);
+    const size_t capacities[] = {1, 16, 100, 600, 4096, TOutputWriter::kDefaultCapacity};
+    for (size_t capacity : capacities) {
+        for (bool flushEachLine : {false, true})
+            EXPECT_EQ(FastReport(1.31597137451171875, -5.680720e-6, t, capacity, flushEachLine), expected)
+                << "capacity " << capacity << (flushEachLine ? ", flushed per line" : "");
+    }
+}
+
+TEST(Report, NoParameterValuesOrNoArguments)
+{
+    for (const auto& [rows, n] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{0, 0}}) {
+        const TTable t = EdgeTable(rows, n);
+        EXPECT_EQ(FastReport(2.0, 0.0, t, TOutputWriter::kDefaultCapacity, false), PrintfReport(2.0, 0.0, t))
+            << rows << " rows, " << n << " arguments";
+    }
+}
+
+TEST(Report, EchoMatchesPrintf)
+{
+    const size_t count = std::size(kEdgeValues);
+    for (size_t k = 0; k < count; ++k) {
+        TCalcInput in;
+        double* const reals[] = {&in.Xn, &in.Dx, &in.An, &in.Ak, &in.Da, &in.C, &in.D, &in.Eps};
+        for (size_t r = 0; r < std::size(reals); ++r)
+            *reals[r] = kEdgeValues[(k + r * 11) % count];
+        in.N = static_cast<int32_t>(k) * 1001 - 7;
+        in.Km = k % 2 == 0 ? INT32_MIN : INT32_MAX;
+        TStringSink sink;
+        {
+            TOutputWriter out(sink, false);
+            PrintEcho(out, in);
+        }
+        EXPECT_EQ(sink.text, Printf("\t\tВХОДНЫЕ ДАННЫЕ\nXn=%.2lf Dx=%.2lf An=%.2lf Ak=%.2lf Da=%.2lf C=%.2lf "
+                                    "D=%.2lf Eps=%lf N=%i Km=%i\n\n\n",
+                                    in.Xn, in.Dx, in.An, in.Ak, in.Da, in.C, in.D, in.Eps, in.N, in.Km));
+    }
+}
+
+// ---- The whole program against the plain rendition ------------------------
+
+// Random but readable inputs: fractional and negative steps, sweeps from no
+// parameter value to a dozen, integers written with base prefixes, and the values
+// spread over several lines.
+class TInputGenerator {
+public:
+    explicit TInputGenerator(uint32_t seed) : random_(seed) {}
+
+    std::string Next()
+    {
+        const double an = Pick({-3.0, -2.0, -1.0, 0.0, 0.5, 1.0, 2.0}) + Uniform(-0.5, 0.5) * Chance(0.3);
+        const double da = Pick({1.0, 0.5, 0.1, 0.25, 0.3, 1.5, -1.0, -0.5});
+        const int steps = static_cast<int>(random_() % 12); // up to a dozen parameter values
+        const double ak = an + da * steps + Uniform(-0.2, 0.2) * Chance(0.3);
+        const double xn = Pick({-2.0, -1.0, 0.0, 0.5, 1.0, 3.0, -5.0, 10.0}) + Uniform(-1, 1) * Chance(0.4);
+        const double dx = Pick({0.25, 0.1, 0.5, -0.25, -0.1, 1.0, 0.3, 7.5, 1000.0, -3.0});
+        double c = 0, d = 8;
+        switch (random_() % 5) {
+        case 0: c = 8, d = 0; break;           // the ends exchanged
+        case 1: c = -3, d = 0; break;          // the negative root
+        case 2: c = 0, d = 1; break;           // no root in the interval
+        default: break;
+        }
+        const double eps = Pick({0.00001, 0.00001, 0.001, 0.5, 0.0000001, 1.0, 0.0, -0.1, 0.999999});
+        const int32_t n = static_cast<int32_t>(random_() % 51);
+        const int32_t km = static_cast<int32_t>(Pick({50.0, 50.0, 19.0, 20.0, 0.0, -3.0, 10.0}));
+        const std::string tokens[] = {Real(xn), Real(dx), Real(an), Real(ak), Real(da), Real(c),
+                                      Real(d),  Real(eps), Integer(n), Integer(km)};
+        std::string text;
+        for (const std::string& token : tokens)
+            text += Separator(text.empty()) + token;
+        return text + "\n";
+    }
+
+private:
+    double Uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+    double Chance(double p) { return Uniform(0, 1) < p ? 1.0 : 0.0; }
+    double Pick(std::initializer_list<double> values) { return values.begin()[random_() % values.size()]; }
+
+    std::string Real(double v)
+    {
+        switch (random_() % 4) {
+        case 0: return Printf("%.17g", v);
+        case 1: return Printf("%.3f", v);
+        case 2: return Printf("%e", v);
+        default: return Printf("%g", v);
+        }
+    }
+
+    std::string Integer(int32_t v)
+    {
+        if (v < 0)
+            return Printf("%d", v);
+        switch (random_() % 4) {
+        case 0: return Printf("0x%x", static_cast<unsigned>(v));
+        case 1: return Printf("0%o", static_cast<unsigned>(v));
+        case 2: return Printf("+%d", v);
+        default: return Printf("%d", v);
+        }
+    }
+
+    std::string Separator(bool first)
+    {
+        static const char* const separators[] = {" ", " ", "  ", "\t", "\n", " \n  ", "\n\n"};
+        return first ? (random_() % 4 == 0 ? "  " : "") : separators[random_() % std::size(separators)];
+    }
+
+    std::mt19937 random_;
+};
+
+TEST(ConsoleProgram, SameOutputAsThePlainRendition)
+{
+    TInputGenerator inputs(4);
+    int reports = 0, errorCells = 0, messages = 0, refused = 0;
+    int mismatches = 0;
+    for (int k = 0; k < 300 && mismatches < 5; ++k) {
+        const std::string input = inputs.Next();
+        SCOPED_TRACE("input: " + input);
+        const TProcessResult plain = RunProcess(FENTRA_PLAIN_CONSOLE_PROGRAM, input);
+        const TProcessResult real = RunProcess(FENTRA_CONSOLE_PROGRAM, input);
+        ASSERT_TRUE(plain.exited && real.exited);
+        if (plain.exitStatus != 0) {
+            // Storage that cannot be had: the plain rendition stops after the echo,
+            // the real program goes on with its message.
+            ++refused;
+            EXPECT_EQ(real.exitStatus, 1);
+            EXPECT_EQ(real.output.compare(0, plain.output.size(), plain.output), 0);
+            continue;
+        }
+        EXPECT_EQ(real.exitStatus, 0);
+        EXPECT_EQ(real.output, plain.output);
+        mismatches += real.output != plain.output;
+        reports += plain.output.find("РЕЗУЛЬТАТЫ") != std::string::npos;
+        errorCells += plain.output.find("Err ") != std::string::npos;
+        messages += plain.output.find("\a") != std::string::npos;
+    }
+    // The inputs must have reached every kind of output, or the comparison says little.
+    EXPECT_GT(reports, 100);
+    EXPECT_GT(errorCells, 10);
+    EXPECT_GT(messages, 20);
+    EXPECT_GT(refused, 0);
+}
+
+} // namespace
