@@ -263,21 +263,24 @@ public:
     std::string Next()
     {
         const double an = Pick({-3.0, -2.0, -1.0, 0.0, 0.5, 1.0, 2.0}) + Uniform(-0.5, 0.5) * Chance(0.3);
-        const double da = Pick({1.0, 0.5, 0.1, 0.25, 0.3, 1.5, -1.0, -0.5});
+        double da = Pick({1.0, 0.5, 0.1, 0.25, 0.3, 1.5, -1.0, -0.5});
         const int steps = static_cast<int>(random_() % 12); // up to a dozen parameter values
         const double ak = an + da * steps + Uniform(-0.2, 0.2) * Chance(0.3);
+        if (steps > 1 && Chance(0.05) > 0)
+            da = -da; // the count of parameter values comes out negative: no storage
         const double xn = Pick({-2.0, -1.0, 0.0, 0.5, 1.0, 3.0, -5.0, 10.0}) + Uniform(-1, 1) * Chance(0.4);
         const double dx = Pick({0.25, 0.1, 0.5, -0.25, -0.1, 1.0, 0.3, 7.5, 1000.0, -3.0});
         double c = 0, d = 8;
-        switch (random_() % 5) {
+        switch (random_() % 8) {
         case 0: c = 8, d = 0; break;           // the ends exchanged
         case 1: c = -3, d = 0; break;          // the negative root
         case 2: c = 0, d = 1; break;           // no root in the interval
         default: break;
         }
-        const double eps = Pick({0.00001, 0.00001, 0.001, 0.5, 0.0000001, 1.0, 0.0, -0.1, 0.999999});
+        const double eps = Chance(0.85) > 0 ? Pick({0.00001, 0.001, 0.5, 0.0000001, 0.999999})
+                                            : Pick({1.0, 0.0, -0.1}); // out of range
         const int32_t n = static_cast<int32_t>(random_() % 51);
-        const int32_t km = static_cast<int32_t>(Pick({50.0, 50.0, 19.0, 20.0, 0.0, -3.0, 10.0}));
+        const int32_t km = Chance(0.8) > 0 ? 50 : static_cast<int32_t>(Pick({19.0, 20.0, 0.0, -3.0, 10.0}));
         const std::string tokens[] = {Real(xn), Real(dx), Real(an), Real(ak), Real(da), Real(c),
                                       Real(d),  Real(eps), Integer(n), Integer(km)};
         std::string text;
