@@ -1,14 +1,134 @@
 #include "print_format.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
 // std::to_chars with an explicit precision is defined to give what printf gives
-// in the "C" locale, including "-0.00", "inf" and "-nan".
+// in the "C" locale, including "-0.00", "inf" and "-nan". Fixed notation, the
+// table's format, is worked out here in exact integer arithmetic for the values
+// below 2^93, which is several times faster; the rest goes to std::to_chars.
+
+namespace {
+
+using UInt128 = unsigned __int128;
+
+constexpr uint64_t kPowersOf10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr uint64_t kTenTo19 = 10000000000000000000u;
+
+// |value| * 10^precision rounded to the nearest integer, ties to even: what printf
+// does with the exact binary value. Exact integer arithmetic; false for values of
+// 2^93 and above (and for inf and nan), which are left to std::to_chars.
+bool ScaledMagnitude(uint64_t bits, int precision, UInt128& scaled)
+{
+    const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    if (biased == 0x7ff)
+        return false;
+    // value = mantissa * 2^exponent exactly
+    const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075;
+    const uint64_t power = kPowersOf10[precision];
+    if (exponent >= 0) {
+        if (exponent > 40)
+            return false;
+        scaled = (static_cast<UInt128>(mantissa) << exponent) * power; // < 2^93 * 2^30
+        return true;
+    }
+    const int shift = -exponent;
+    if (shift >= 128) {
+        scaled = 0; // below 2^-75: far under half a unit of the last decimal
+        return true;
+    }
+    const UInt128 one = 1;
+    const UInt128 product = static_cast<UInt128>(mantissa) * power; // < 2^83
+    const UInt128 remainder = product & ((one << shift) - 1);
+    const UInt128 half = one << (shift - 1);
+    scaled = product >> shift;
+    if (remainder > half || (remainder == half && (scaled & 1) != 0))
+        ++scaled;
+    return true;
+}
+
+// Two decimal digits at a time: "00" "01" … "99".
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+void TwoDigits(char* out, uint32_t value) { std::memcpy(out, &kDigitPairs[2 * value], 2); }
+
+// Exactly eight digits, in two independent halves so the divisions overlap.
+void EightDigits(char* out, uint32_t value)
+{
+    const uint32_t high = value / 10000, low = value % 10000;
+    TwoDigits(out, high / 100);
+    TwoDigits(out + 2, high % 100);
+    TwoDigits(out + 4, low / 100);
+    TwoDigits(out + 6, low % 100);
+}
+
+// Writes the decimal digits of `value` so that they end just before `end`, at
+// least `minCount` of them (leading zeros); returns where they begin.
+char* DigitsBackwards(char* end, uint64_t value, int minCount)
+{
+    char* p = end;
+    while (value >= 100000000) {
+        p -= 8;
+        EightDigits(p, static_cast<uint32_t>(value % 100000000));
+        value /= 100000000;
+    }
+    auto rest = static_cast<uint32_t>(value);
+    while (rest >= 100) {
+        p -= 2;
+        TwoDigits(p, rest % 100);
+        rest /= 100;
+    }
+    if (rest >= 10) {
+        p -= 2;
+        TwoDigits(p, rest);
+    } else {
+        *--p = static_cast<char>('0' + rest);
+    }
+    while (end - p < minCount)
+        *--p = '0';
+    return p;
+}
+
+} // namespace
 
 char* FormatFixed(char* out, double value, int precision)
 {
-    return std::to_chars(out, out + kMaxFormatted, value, std::chars_format::fixed, precision).ptr;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    UInt128 scaled;
+    if (precision < 0 || precision > 9 || !ScaledMagnitude(bits, precision, scaled))
+        return std::to_chars(out, out + kMaxFormatted, value, std::chars_format::fixed, precision).ptr;
+    if ((bits >> 63) != 0)
+        *out++ = '-'; // also for -0.0 and for what rounds to zero, as printf does
+
+    // All digits of the scaled value (below 2^123: at most 38), at least one before the point.
+    char digits[48];
+    char* const end = digits + sizeof digits;
+    char* begin;
+    if (scaled >> 64 == 0) {
+        begin = DigitsBackwards(end, static_cast<uint64_t>(scaled), precision + 1);
+    } else {
+        char* low = DigitsBackwards(end, static_cast<uint64_t>(scaled % kTenTo19), 19);
+        begin = DigitsBackwards(low, static_cast<uint64_t>(scaled / kTenTo19), 1); // < 2^60
+    }
+    const auto integerDigits = static_cast<size_t>(end - begin - precision);
+    std::memcpy(out, begin, integerDigits);
+    out += integerDigits;
+    if (precision == 0)
+        return out;
+    *out++ = '.';
+    std::memcpy(out, begin + integerDigits, static_cast<size_t>(precision));
+    return out + precision;
 }
 
 char* FormatGeneral6(char* out, double value)

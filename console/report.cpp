@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include <cstring>
+
 #include "print_format.h"
 
 namespace {
@@ -28,11 +30,12 @@ void Int(TOutputWriter& out, int32_t value)
     out.Commit(FormatInt(begin, value));
 }
 
+// For the short texts of the report ("X/A", "Err"), which fit the room Reserve gives.
 void TextLeft(TOutputWriter& out, std::string_view text, int width)
 {
-    out.Text(text);
-    for (auto n = static_cast<int>(text.size()); n < width; ++n)
-        out.Text(" ");
+    char* begin = out.Reserve(kMaxFormatted);
+    std::memcpy(begin, text.data(), text.size());
+    out.Commit(PadRight(begin, begin + text.size(), width));
 }
 
 void PrintHeader(TOutputWriter& out, const double* A, int32_t ParamCount)

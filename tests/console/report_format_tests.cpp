@@ -3,6 +3,7 @@
 // checked against a plain scanf/printf rendition of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -38,18 +39,84 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // digit (ties included), widths beyond the field, the ends of the double range,
 // integers beyond 64 bits, and the values that are not numbers.
 const double kEdgeValues[] = {
-    0.0, -0.0, 1.0, -1.0,
-    -0.001, -0.0049999, -0.004, -0.005, -0.0051, -0.0004, -0.0005, -0.0000004, -0.0000005,
-    0.125, 0.375, -0.125, 0.0625, 0.0005, 0.0015, 2.5, 0.5, 1.005, 2.675, 0.045,
-    0.0000005, 0.0000015, 0.00000049999999, 9.9999995, 9.999995, 99.995, 999.9995, 0.9999995,
-    4.9999999999999996, 1e-4, 1.23e-5, 1e-7, 0.000123, 5.68072e-6, -5.680720e-6, 1.31597137451171875,
-    0.4731301601, 123456.5, 1234567.0, 9999995.0, 999999.5, -14.821651, 5.128550,
-    12345.6789, -123456.789, 1234567.891, 12345678.9, 123456789012.345678,
-    15625000000000.0, 31249110521754.066406, 9007199254740993.0, 9007199254740992.0,
-    18446744073709551615.0, 18446744073709551616.0, 36893488147419103232.0, 123456789012345678901.0,
-    1e21, -1e21, 1e22, 1e23, 1.5e300, 1e308, DBL_MAX, -DBL_MAX,
-    DBL_MIN, -DBL_MIN, 4.9406564584124654e-324, -4.9406564584124654e-324, 2.2250738585072009e-308, 1e-310,
-    kInf, -kInf, kNaN, -kNaN,
+    0.0,
+    -0.0,
+    1.0,
+    -1.0,
+    -0.001,
+    -0.0049999,
+    -0.004,
+    -0.005,
+    -0.0051,
+    -0.0004,
+    -0.0005,
+    -0.0000004,
+    -0.0000005,
+    0.125,
+    0.375,
+    -0.125,
+    0.0625,
+    0.0005,
+    0.0015,
+    2.5,
+    0.5,
+    1.005,
+    2.675,
+    0.045,
+    0.0000005,
+    0.0000015,
+    0.00000049999999,
+    9.9999995,
+    9.999995,
+    99.995,
+    999.9995,
+    0.9999995,
+    4.9999999999999996,
+    1e-4,
+    1.23e-5,
+    1e-7,
+    0.000123,
+    5.68072e-6,
+    -5.680720e-6,
+    1.31597137451171875,
+    0.4731301601,
+    123456.5,
+    1234567.0,
+    9999995.0,
+    999999.5,
+    -14.821651,
+    5.128550,
+    12345.6789,
+    -123456.789,
+    1234567.891,
+    12345678.9,
+    123456789012.345678,
+    15625000000000.0,
+    31249110521754.066406,
+    9007199254740993.0,
+    9007199254740992.0,
+    18446744073709551615.0,
+    18446744073709551616.0,
+    36893488147419103232.0,
+    123456789012345678901.0,
+    1e21,
+    -1e21,
+    1e22,
+    1e23,
+    1.5e300,
+    1e308,
+    DBL_MAX,
+    -DBL_MAX,
+    DBL_MIN,
+    -DBL_MIN,
+    4.9406564584124654e-324,
+    -4.9406564584124654e-324,
+    2.2250738585072009e-308,
+    1e-310,
+    kInf,
+    -kInf,
+    kNaN,
+    -kNaN,
 };
 
 struct TFixedFormat {
@@ -95,8 +162,11 @@ TEST(NumberConversion, EdgeValuesMatchPrintfInEveryFormat)
         ExpectSameAsPrintf(value);
 }
 
-// Doubles spread over the whole range, bit pattern by bit pattern, and decimal
-// values with their last digits at the rounding position of each format.
+// Doubles spread over the whole range bit pattern by bit pattern; full mantissas
+// from 2^-100 to 2^112, through the sizes where the digits outgrow 64 bits and
+// where the conversion hands over to std::to_chars; decimal values with their last digits at the rounding
+// position of each format; and exact ties half way between two last digits at
+// 2, 3 and 6 decimals.
 TEST(NumberConversion, RandomValuesMatchPrintfInEveryFormat)
 {
     std::mt19937_64 random(20240611);
@@ -105,9 +175,15 @@ TEST(NumberConversion, RandomValuesMatchPrintfInEveryFormat)
         double value;
         std::memcpy(&value, &bits, sizeof value);
         ExpectSameAsPrintf(value);
+        const double sign = random() % 2 == 0 ? 1.0 : -1.0;
+        ExpectSameAsPrintf(sign *
+                           std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 213) - 153));
         const double decimal =
             static_cast<double>(static_cast<int64_t>(random() % 2000000001) - 1000000000) / std::pow(10.0, k % 12);
         ExpectSameAsPrintf(decimal);
+        const int tieBits[] = {3, 4, 7}; // 1/8 = 0.125, 1/16 = 0.0625, 1/128 = 0.0078125
+        const auto odd = static_cast<double>(2 * (random() % (uint64_t{1} << 40)) + 1);
+        ExpectSameAsPrintf(sign * std::ldexp(odd, -tieBits[k % 3]));
         if (::testing::Test::HasFailure())
             return; // the first values that differ say enough
     }
@@ -115,8 +191,8 @@ TEST(NumberConversion, RandomValuesMatchPrintfInEveryFormat)
 
 TEST(NumberConversion, IntegersMatchPrintf)
 {
-    const int32_t values[] = {0, 1, 7, 9, 10, 11, 99, 100, 101, 999, 1000, 999999, 1000000,
-                              INT32_MAX, -1, -9, -10, -100, INT32_MIN};
+    const int32_t values[] = {0,    1,      7,       9,         10, 11, 99,  100,  101,      999,
+                              1000, 999999, 1000000, INT32_MAX, -1, -9, -10, -100, INT32_MIN};
     for (int32_t value : values) {
         char buffer[kMaxFormatted];
         EXPECT_EQ(std::string(buffer, FormatInt(buffer, value)), Printf("%i", value));
@@ -164,8 +240,8 @@ TTable EdgeTable(int32_t rows, int32_t n)
 // The report as the standard output stream and the C formatted output write it.
 std::string PrintfReport(double root, double residual, const TTable& t)
 {
-    std::string text = "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: " + Printf("%g", root) + "; Невязка: " +
-                       Printf("%g", residual) + "\n" + "\nТаблица значений функции:\n\n";
+    std::string text = "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: " + Printf("%g", root) +
+                       "; Невязка: " + Printf("%g", residual) + "\n" + "\nТаблица значений функции:\n\n";
     text += Printf("%-15s", "X/A");
     for (int32_t i = 0; i < t.ParamCount; ++i)
         text += Printf("%2s%i%2s%-10.3lf", "A[", i, "]=", t.A[i]);
@@ -182,6 +258,29 @@ std::string PrintfReport(double root, double residual, const TTable& t)
         text += "\n";
     }
     return text;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t begin = 0;
+    for (size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
+        lines.push_back(text.substr(begin, end + 1 - begin));
+    lines.push_back(text.substr(begin));
+    return lines;
+}
+
+// Compares line by line, so that a difference shows as the one line it is in.
+void ExpectSameLines(const std::string& actual, const std::string& expected)
+{
+    const std::vector<std::string> a = Lines(actual), e = Lines(expected);
+    for (size_t k = 0; k < std::min(a.size(), e.size()); ++k) {
+        if (a[k] != e[k]) {
+            EXPECT_EQ(a[k], e[k]) << "line " << k;
+            return;
+        }
+    }
+    EXPECT_EQ(a.size(), e.size()) << "number of lines";
 }
 
 std::string FastReport(double root, double residual, const TTable& t, size_t capacity, bool flushEachLine)
@@ -201,11 +300,15 @@ TEST(Report, MatchesPrintfForWideIndicesAndEdgeValues)
     const TTable t = EdgeTable(12, 105);
     const struct {
         double root, residual;
-    } results[] = {{1.31597137451171875, -5.680720e-6}, {1.5, 0.4731301601}, {0.0, -0.0},
-                   {0.000123, 0.0000123}, {1e21, -kInf}, {kNaN, 123456.5}};
+    } results[] = {{1.31597137451171875, -5.680720e-6},
+                   {1.5, 0.4731301601},
+                   {0.0, -0.0},
+                   {0.000123, 0.0000123},
+                   {1e21, -kInf},
+                   {kNaN, 123456.5}};
     for (const auto& r : results)
-        EXPECT_EQ(FastReport(r.root, r.residual, t, TOutputWriter::kDefaultCapacity, false),
-                  PrintfReport(r.root, r.residual, t));
+        ExpectSameLines(FastReport(r.root, r.residual, t, TOutputWriter::kDefaultCapacity, false),
+                        PrintfReport(r.root, r.residual, t));
 }
 
 // The buffer's size and the flushing per line change when characters leave, not which.
@@ -215,9 +318,10 @@ TEST(Report, SameTextWhateverTheBufferAndFlushing)
     const std::string expected = PrintfReport(1.31597137451171875, -5.680720e-6, t);
     const size_t capacities[] = {1, 16, 100, 600, 4096, TOutputWriter::kDefaultCapacity};
     for (size_t capacity : capacities) {
-        for (bool flushEachLine : {false, true})
-            EXPECT_EQ(FastReport(1.31597137451171875, -5.680720e-6, t, capacity, flushEachLine), expected)
-                << "capacity " << capacity << (flushEachLine ? ", flushed per line" : "");
+        for (bool flushEachLine : {false, true}) {
+            SCOPED_TRACE("capacity " + std::to_string(capacity) + (flushEachLine ? ", flushed per line" : ""));
+            ExpectSameLines(FastReport(1.31597137451171875, -5.680720e-6, t, capacity, flushEachLine), expected);
+        }
     }
 }
 
@@ -225,8 +329,8 @@ TEST(Report, NoParameterValuesOrNoArguments)
 {
     for (const auto& [rows, n] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{0, 0}}) {
         const TTable t = EdgeTable(rows, n);
-        EXPECT_EQ(FastReport(2.0, 0.0, t, TOutputWriter::kDefaultCapacity, false), PrintfReport(2.0, 0.0, t))
-            << rows << " rows, " << n << " arguments";
+        SCOPED_TRACE(std::to_string(rows) + " rows, " + std::to_string(n) + " arguments");
+        ExpectSameLines(FastReport(2.0, 0.0, t, TOutputWriter::kDefaultCapacity, false), PrintfReport(2.0, 0.0, t));
     }
 }
 
@@ -272,17 +376,24 @@ public:
         const double dx = Pick({0.25, 0.1, 0.5, -0.25, -0.1, 1.0, 0.3, 7.5, 1000.0, -3.0});
         double c = 0, d = 8;
         switch (random_() % 8) {
-        case 0: c = 8, d = 0; break;           // the ends exchanged
-        case 1: c = -3, d = 0; break;          // the negative root
-        case 2: c = 0, d = 1; break;           // no root in the interval
-        default: break;
+        case 0:
+            c = 8, d = 0;
+            break; // the ends exchanged
+        case 1:
+            c = -3, d = 0;
+            break; // the negative root
+        case 2:
+            c = 0, d = 1;
+            break; // no root in the interval
+        default:
+            break;
         }
         const double eps = Chance(0.85) > 0 ? Pick({0.00001, 0.001, 0.5, 0.0000001, 0.999999})
                                             : Pick({1.0, 0.0, -0.1}); // out of range
         const int32_t n = static_cast<int32_t>(random_() % 51);
         const int32_t km = Chance(0.8) > 0 ? 50 : static_cast<int32_t>(Pick({19.0, 20.0, 0.0, -3.0, 10.0}));
-        const std::string tokens[] = {Real(xn), Real(dx), Real(an), Real(ak), Real(da), Real(c),
-                                      Real(d),  Real(eps), Integer(n), Integer(km)};
+        const std::string tokens[] = {Real(xn), Real(dx), Real(an),  Real(ak),   Real(da),
+                                      Real(c),  Real(d),  Real(eps), Integer(n), Integer(km)};
         std::string text;
         for (const std::string& token : tokens)
             text += Separator(text.empty()) + token;
@@ -297,10 +408,14 @@ private:
     std::string Real(double v)
     {
         switch (random_() % 4) {
-        case 0: return Printf("%.17g", v);
-        case 1: return Printf("%.3f", v);
-        case 2: return Printf("%e", v);
-        default: return Printf("%g", v);
+        case 0:
+            return Printf("%.17g", v);
+        case 1:
+            return Printf("%.3f", v);
+        case 2:
+            return Printf("%e", v);
+        default:
+            return Printf("%g", v);
         }
     }
 
@@ -309,10 +424,14 @@ private:
         if (v < 0)
             return Printf("%d", v);
         switch (random_() % 4) {
-        case 0: return Printf("0x%x", static_cast<unsigned>(v));
-        case 1: return Printf("0%o", static_cast<unsigned>(v));
-        case 2: return Printf("+%d", v);
-        default: return Printf("%d", v);
+        case 0:
+            return Printf("0x%x", static_cast<unsigned>(v));
+        case 1:
+            return Printf("0%o", static_cast<unsigned>(v));
+        case 2:
+            return Printf("+%d", v);
+        default:
+            return Printf("%d", v);
         }
     }
 
@@ -345,7 +464,7 @@ TEST(ConsoleProgram, SameOutputAsThePlainRendition)
             continue;
         }
         EXPECT_EQ(real.exitStatus, 0);
-        EXPECT_EQ(real.output, plain.output);
+        ExpectSameLines(real.output, plain.output);
         mismatches += real.output != plain.output;
         reports += plain.output.find("РЕЗУЛЬТАТЫ") != std::string::npos;
         errorCells += plain.output.find("Err ") != std::string::npos;

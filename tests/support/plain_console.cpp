@@ -12,8 +12,8 @@ namespace {
 
 bool ReadInputs(TCalcInput& in)
 {
-    const int converted = std::scanf("%lf %lf %lf %lf %lf %lf %lf %lf %i %i", &in.Xn, &in.Dx, &in.An, &in.Ak,
-                                     &in.Da, &in.C, &in.D, &in.Eps, &in.N, &in.Km);
+    const int converted = std::scanf("%lf %lf %lf %lf %lf %lf %lf %lf %i %i", &in.Xn, &in.Dx, &in.An, &in.Ak, &in.Da,
+                                     &in.C, &in.D, &in.Eps, &in.N, &in.Km);
     return converted == 10;
 }
 
@@ -64,8 +64,8 @@ int main()
         std::cout << "\n\a\t\tРешение не найдено за " << input.Km << " итераций\n";
         break;
     case coSolved:
-        PrintReport(result.root, result.residual, result.X.data(), result.A.data(), result.Y.data(),
-                    result.Flag.data(), result.ParamCount, result.N);
+        PrintReport(result.root, result.residual, result.X.data(), result.A.data(), result.Y.data(), result.Flag.data(),
+                    result.ParamCount, result.N);
         break;
     case coNoStorage:
         return 1;
