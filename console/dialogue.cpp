@@ -15,6 +15,8 @@ std::string ReadFailureMessage(const TReadFailure& failure)
         return start + "целое число вне диапазона от -2147483648 до 2147483647!";
     case rpNotFinite:
         return start + "число должно быть конечным и не больше 1.7e308 по модулю!";
+    case rpTooLong:
+        return start + "запись числа слишком длинная!";
     case rpNone:
         break;
     }

@@ -13,6 +13,8 @@ bool TFileLines::NextLine(std::string& line)
         line.push_back(static_cast<char>(c));
         if (c == '\n')
             return true;
+        if (line.size() >= pieceLength_ && (std::isspace(c) || line.size() >= 2 * pieceLength_))
+            return true;
     }
     return !line.empty();
 }
@@ -67,6 +69,8 @@ public:
         if (std::sscanf(line_.c_str() + pos_, "%lf%n", &v, &consumed) != 1 || consumed <= 0)
             return rpNotANumber;
         pos_ += static_cast<size_t>(consumed);
+        if (ValueWasCut())
+            return rpTooLong;
         if (!std::isfinite(v))
             return rpNotFinite;
         value = v;
@@ -85,10 +89,31 @@ public:
             return rpNotANumber;
         const std::string_view text(line_.data() + pos_, static_cast<size_t>(consumed));
         pos_ += static_cast<size_t>(consumed);
-        return IntegerValue(text, value);
+        int32_t v = 0;
+        const TReadProblem problem = IntegerValue(text, v); // before the next piece replaces the text
+        if (ValueWasCut())
+            return rpTooLong;
+        if (problem == rpNone)
+            value = v;
+        return problem;
     }
 
 private:
+    // A value that ends exactly where a piece of a line was cut may go on in the
+    // next piece; it is then too long to be read whole. The current piece is used
+    // up at that point, so the next one can take its place.
+    bool ValueWasCut()
+    {
+        if (pos_ < line_.size() || std::isspace(static_cast<unsigned char>(line_.back())))
+            return false;
+        pos_ = 0;
+        if (!source_.NextLine(line_)) {
+            line_.clear();
+            return false;
+        }
+        return !std::isspace(static_cast<unsigned char>(line_[0]));
+    }
+
     static int DigitValue(char c)
     {
         if (c >= '0' && c <= '9')

@@ -13,13 +13,23 @@ public:
     virtual bool NextLine(std::string& line) = 0; // false at the end of input
 };
 
+// A line longer than the piece length (input without line ends: a binary file,
+// /dev/zero) is handed on in pieces, so the reading holds bounded memory. Past the
+// piece length a piece ends after the next blank, which no value spans; only a run
+// of non-blank characters is cut in the middle, at twice the piece length.
 class TFileLines : public TLineSource {
 public:
-    explicit TFileLines(std::FILE* file) : file_(file) {}
+    static constexpr size_t kDefaultPieceLength = 64 * 1024;
+
+    explicit TFileLines(std::FILE* file, size_t pieceLength = kDefaultPieceLength)
+        : file_(file), pieceLength_(pieceLength)
+    {
+    }
     bool NextLine(std::string& line) override;
 
 private:
     std::FILE* file_;
+    size_t pieceLength_;
 };
 
 class TTextLines : public TLineSource {
@@ -37,6 +47,7 @@ enum TReadProblem {
     rpNotANumber,  // the text at that place is not a number of the required kind
     rpOutOfRange,  // an integer outside the 32-bit range
     rpNotFinite,   // a real that is infinite, not a number, or too large for a double
+    rpTooLong,     // the value runs on past a piece of a line (see TFileLines)
 };
 
 struct TReadFailure {
