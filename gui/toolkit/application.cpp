@@ -1,0 +1,82 @@
+#include "application.h"
+
+#include <QFont>
+#include <QMessageBox>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+int gArgc = 1;
+char *gArgv[2] = {nullptr, nullptr};
+
+int &ProgramArgc(const char *programName)
+{
+    gArgv[0] = const_cast<char *>(programName);
+    return gArgc;
+}
+
+} // namespace
+
+TApplication::TApplication(const char *programName) : QApplication(ProgramArgc(programName), gArgv)
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    mainForm_ = nullptr;
+    Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // The designs name Verdana; where it is missing the closest sans serif
+    // with Cyrillic letters stands in.
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+void TApplication::Adopt(QWidget *form)
+{
+    forms_.emplace_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->show();
+    exec();
+}
+
+void TApplication::ShowException(const Exception &exception)
+{
+    QMessageBox box(QMessageBox::Critical, applicationName(), exception.Message(), QMessageBox::Ok, activeWindow());
+    box.exec();
+}
+
+void TApplication::HandleException(std::exception_ptr exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const Exception &e) {
+        ShowException(e);
+    } catch (const std::exception &e) {
+        ShowException(Exception(QString::fromUtf8(e.what())));
+    } catch (...) {
+        ShowException(Exception(QString()));
+    }
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+    return true;
+}

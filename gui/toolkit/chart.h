@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QLineSeries;
+class QValueAxis;
+class TLineSeries;
+
+// A line chart with a title and the series its design creates as its children,
+// in their order. Changes to the series are drawn once the current command has
+// returned to the event loop (or at Refresh): a run hands each line all its
+// points in one go, which keeps long lines quick.
+class TChart : public QChartView {
+    Q_OBJECT
+    Q_PROPERTY(QString ChartTitle READ ChartTitle WRITE SetChartTitle)
+    Q_PROPERTY(QColor BackWallColor READ BackWallColor WRITE SetBackWallColor)
+    Q_PROPERTY(bool BackWallFilled READ BackWallFilled WRITE SetBackWallFilled)
+
+public:
+    explicit TChart(QWidget *parent = nullptr);
+
+    QString ChartTitle() const;
+    void SetChartTitle(const QString &title);
+    QColor BackWallColor() const { return backWallColor_; }
+    void SetBackWallColor(const QColor &color);
+    bool BackWallFilled() const { return backWallFilled_; }
+    void SetBackWallFilled(bool filled);
+
+    // The series at `index` from 0, active or not; nullptr past the last.
+    TLineSeries *GetSeries(int32_t index) const;
+    int32_t SeriesCount() const { return static_cast<int32_t>(series_.size()); }
+    int32_t CountActive() const;
+
+    // Draws pending changes of the series now.
+    void Refresh();
+
+    QValueAxis *AxisX() const { return axisX_; }
+    QValueAxis *AxisY() const { return axisY_; }
+
+private:
+    friend class TLineSeries;
+    QLineSeries *AddSeries(TLineSeries *series);
+    void SeriesChanged();
+    void FitAxes();
+
+    std::vector<TLineSeries *> series_;
+    QValueAxis *axisX_;
+    QValueAxis *axisY_;
+    QColor backWallColor_ = Qt::white;
+    bool backWallFilled_ = true;
+    bool refreshPending_ = false;
+};

@@ -1,0 +1,3 @@
+#include "edit.h"
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "conversions.h"
+
+// The cells of a string grid, addressed (column, row) from 0. Row 0 and
+// column 0 are the fixed header cells: the view shows them as its headers, so
+// the Qt model proper has one row and one column fewer.
+//
+// A cell holds a text, or a number kept as a double with the format it is to be
+// shown in; the number's text is formed only when someone reads it. Tables of
+// a million rows fill and show quickly this way, and take a few bytes per cell.
+class TGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TGridModel(QObject *parent = nullptr);
+
+    int32_t ColCount() const { return static_cast<int32_t>(columns_.size()); }
+    int32_t RowCount() const { return rowCount_; }
+    // At least one row and one column remain: the fixed ones. Cells outside
+    // the new size are dropped.
+    void SetColCount(int32_t count);
+    void SetRowCount(int32_t count);
+
+    bool Contains(int32_t col, int32_t row) const;
+    // Reading or writing outside the grid reads an empty text and writes nothing.
+    QString CellText(int32_t col, int32_t row) const;
+    void SetCellText(int32_t col, int32_t row, const QString &text);
+    // The cell shows FloatToStrF(value, format, precision, digits).
+    void SetCellFloat(int32_t col, int32_t row, double value, TFloatFormat format, int precision, int digits);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // Writes through the cell operations don't signal each cell; this fires
+    // once, from the event loop, after a batch of them.
+    void CellsWritten();
+
+private:
+    struct TNumberFormat {
+        TFloatFormat format;
+        int precision;
+        int digits;
+        bool operator==(const TNumberFormat &) const = default;
+    };
+
+    // Kind of a cell: empty, a text, or a number in formats_[kind - kNumber].
+    static constexpr uint8_t kEmpty = 0;
+    static constexpr uint8_t kText = 1;
+    static constexpr uint8_t kNumber = 2;
+
+    // One column's cells. Texts are kept sparsely until they are many.
+    struct TColumn {
+        std::vector<uint8_t> kinds;
+        std::vector<double> numbers;
+        std::unordered_map<int32_t, QString> sparseTexts;
+        std::vector<QString> denseTexts;
+
+        void Resize(int32_t rows);
+        const QString &Text(int32_t row) const;
+        void SetText(int32_t row, const QString &text);
+        void DropText(int32_t row);
+    };
+
+    // kEmpty when every kind is taken (a few formats are ever used).
+    uint8_t KindOf(const TNumberFormat &format);
+    void NoteWrite();
+
+    std::vector<TColumn> columns_;
+    int32_t rowCount_ = 0;
+    std::vector<TNumberFormat> formats_;
+    bool writeNoticePending_ = false;
+};

@@ -1,0 +1,156 @@
+#include "string_grid.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStringList>
+#include <QStyleOptionHeader>
+
+#include "grid_model.h"
+
+#include <algorithm>
+
+namespace {
+
+// Grid lines are drawn inside the cells here; the design's sizes exclude them.
+constexpr int kLineWidth = 1;
+
+bool HasOption(const QString &options, const char *name)
+{
+    const QStringList set = options.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return std::any_of(set.begin(), set.end(),
+                       [name](const QString &option) { return option.trimmed() == QLatin1String(name); });
+}
+
+void SetUpHeader(QHeaderView *header)
+{
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(1);
+}
+
+} // namespace
+
+TStringGrid::TCell::operator QString() const
+{
+    return model_->CellText(col_, row_);
+}
+
+TStringGrid::TCell &TStringGrid::TCell::operator=(const QString &text)
+{
+    model_->SetCellText(col_, row_, text);
+    return *this;
+}
+
+void TStringGrid::TCell::SetFloat(double value, TFloatFormat format, int precision, int digits)
+{
+    model_->SetCellFloat(col_, row_, value, format, precision, digits);
+}
+
+TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new TGridModel(this))
+{
+    setModel(model_);
+    SetUpHeader(horizontalHeader());
+    SetUpHeader(verticalHeader());
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    connect(model_, &TGridModel::CellsWritten, this, &TStringGrid::ShowWrittenCells);
+    // The fixed corner cell is Qt's corner button, which draws no text of its own.
+    corner_ = findChild<QAbstractButton *>();
+    if (corner_)
+        corner_->installEventFilter(this);
+    SetDefaultColWidth(defaultColWidth_);
+    SetDefaultRowHeight(defaultRowHeight_);
+    SetColCount(5);
+    SetRowCount(5);
+    SetOptions(QStringLiteral("goFixedVertLine,goFixedHorzLine,goVertLine,goHorzLine"));
+}
+
+QString TStringGrid::Cells(int32_t col, int32_t row) const
+{
+    return model_->CellText(col, row);
+}
+
+int32_t TStringGrid::ColCount() const
+{
+    return model_->ColCount();
+}
+
+int32_t TStringGrid::RowCount() const
+{
+    return model_->RowCount();
+}
+
+void TStringGrid::SetColCount(int32_t count)
+{
+    model_->SetColCount(count);
+}
+
+void TStringGrid::SetRowCount(int32_t count)
+{
+    model_->SetRowCount(count);
+}
+
+void TStringGrid::SetDefaultColWidth(int width)
+{
+    defaultColWidth_ = width;
+    horizontalHeader()->setDefaultSectionSize(width + kLineWidth);
+    verticalHeader()->setFixedWidth(width + kLineWidth);
+}
+
+void TStringGrid::SetDefaultRowHeight(int height)
+{
+    defaultRowHeight_ = height;
+    verticalHeader()->setDefaultSectionSize(height + kLineWidth);
+    horizontalHeader()->setFixedHeight(height + kLineWidth);
+}
+
+void TStringGrid::SetOptions(const QString &options)
+{
+    options_ = options;
+    setShowGrid(HasOption(options, "goVertLine") || HasOption(options, "goHorzLine"));
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(HasOption(options, "goRangeSelect") ? QAbstractItemView::ContiguousSelection
+                                                         : QAbstractItemView::SingleSelection);
+    setEditTriggers(HasOption(options, "goEditing")
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
+}
+
+void TStringGrid::ShowWrittenCells()
+{
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+    if (corner_)
+        corner_->update();
+}
+
+bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        PaintCorner(corner_);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void TStringGrid::PaintCorner(QWidget *corner)
+{
+    QPainter painter(corner);
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    // Drawn like the other headers: the button is disabled only so that it selects nothing.
+    option.state |= QStyle::State_Enabled;
+    option.palette = horizontalHeader()->palette();
+    option.rect = corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = Cells(0, 0);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolkit/form.h"
+#include "ui_unitfentra.h"
+
+// The main window: formula pictures, the ten inputs, the results as text
+// fields, a grid and a chart, and the commands Clear, Execute and Close. Its
+// components and their settings come from the stored design unitfentra.ui.
+class TForm1 : public TForm, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+public slots:
+    void Button1Click(QObject *Sender); // Clear
+    void Button2Click(QObject *Sender); // Execute
+    void Button3Click(QObject *Sender); // Close
+};
+
+// The one main window, set at start-up.
+extern TForm1 *Form1;
