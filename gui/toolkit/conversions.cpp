@@ -19,14 +19,24 @@ QLocale StrictLocale(const QLocale &locale)
     return strict;
 }
 
+// The refused text as the message quotes it: a very long one is cut, so that
+// the message box stays on the screen.
+QString Quoted(const QString &text)
+{
+    constexpr qsizetype kLongest = 64;
+    if (text.size() <= kLongest)
+        return text;
+    return text.left(kLongest) + QStringLiteral("…");
+}
+
 [[noreturn]] void RaiseNotAFloat(const QString &text)
 {
-    throw EConvertError(QStringLiteral("'%1' не является правильным числом").arg(text));
+    throw EConvertError(QStringLiteral("'%1' не является правильным числом").arg(Quoted(text)));
 }
 
 [[noreturn]] void RaiseNotAnInteger(const QString &text)
 {
-    throw EConvertError(QStringLiteral("'%1' не является правильным целым числом").arg(text));
+    throw EConvertError(QStringLiteral("'%1' не является правильным целым числом").arg(Quoted(text)));
 }
 
 // The value rounded to `precision` significant digits: the digits without

@@ -1,0 +1,109 @@
+// The window's result display at scale: ShowResults for N arguments and seven
+// parameter values on the offscreen platform, until the grid and the chart are
+// painted, and a repaint after the window is resized.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include <sys/resource.h>
+
+#include "calculation.h"
+#include "result_display.h"
+#include "toolkit/application.h"
+#include "unitfentra.h"
+
+namespace {
+
+TApplication& OffscreenApplication()
+{
+    static TApplication* application = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static char name[] = "fentra_bench";
+        auto* app = new TApplication(name);
+        app->Initialize();
+        return app;
+    }();
+    return *application;
+}
+
+// The stored inputs with N arguments and the parameter values 1 … 7.
+TCalcResult SevenLines(int32_t N)
+{
+    TCalcInput input{-2, 0.25, 1, 7, 1, 0, 8, 0.00001, N, 50};
+    TCalcResult run;
+    RunCalculation(input, run);
+    return run;
+}
+
+void Show(const TCalcResult& r)
+{
+    ShowResults(r.root, r.residual, r.X.data(), r.A.data(), r.Y.data(), r.Flag.data(), r.ParamCount, r.N);
+}
+
+// Lets the chart take its points, then paints the whole window.
+void PaintWindow()
+{
+    QCoreApplication::processEvents();
+    const QPixmap painted = Form1->grab();
+    benchmark::DoNotOptimize(painted.cacheKey());
+}
+
+double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_ShowResults(benchmark::State& state)
+{
+    OffscreenApplication();
+    const TCalcResult run = SevenLines(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1 = new TForm1();
+        Form1->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        Show(run);
+        PaintWindow();
+
+        state.PauseTiming();
+        delete Form1;
+        Form1 = nullptr;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t{run.ParamCount} * run.N);
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_ShowResults)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// After a large run: scrolling the grid to its end and resizing the window, each
+// followed by a full paint.
+void BM_ScrollAndResizeAfterShow(benchmark::State& state)
+{
+    OffscreenApplication();
+    const TCalcResult run = SevenLines(static_cast<int32_t>(state.range(0)));
+    Form1 = new TForm1();
+    Form1->show();
+    Show(run);
+    PaintWindow();
+    bool wide = false;
+    for (auto _ : state) {
+        QScrollBar* bar = Form1->StringGrid1->verticalScrollBar();
+        bar->setValue(bar->value() == bar->maximum() ? 0 : bar->maximum());
+        wide = !wide;
+        Form1->resize(wide ? 1000 : 768, wide ? 700 : 625);
+        PaintWindow();
+    }
+    delete Form1;
+    Form1 = nullptr;
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_ScrollAndResizeAfterShow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

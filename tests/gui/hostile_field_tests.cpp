@@ -1,0 +1,117 @@
+// Whatever is typed into the fields, Execute either refuses it with the
+// conversion error or the storage message, and the window keeps what it showed.
+
+#include "calculation.h"
+#include "gui_test_support.h"
+#include "outcome_messages.h"
+#include "window_fixture.h"
+
+namespace {
+
+const QString kLongNumber = QString(4000, QLatin1Char('7'));
+
+struct HostileText {
+    const char *name;
+    QString text;
+};
+
+void PrintTo(const HostileText &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QString GroupedThousand()
+{
+    return QStringLiteral("1") + QLocale::system().groupSeparator() + QStringLiteral("000");
+}
+
+// The text as the conversion error quotes it.
+QString Quoted(const QString &text)
+{
+    return text.size() <= 64 ? text : text.left(64) + QStringLiteral("…");
+}
+
+class HostileFields : public MainWindow, public testing::WithParamInterface<HostileText> {
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        EnterInputs(TInputs{});
+        ASSERT_EQ(Click(Form1->Button2), ""); // the results of a run are on show
+    }
+
+    void ExpectRefused(TEdit *field, const QString &message)
+    {
+        EnterInputs(TInputs{});
+        field->SetText(GetParam().text);
+        const TWindowState before = StateOfWindow();
+        EXPECT_EQ(Click(Form1->Button2), message);
+        EXPECT_EQ(StateOfWindow(), before);
+    }
+};
+
+TEST_P(HostileFields, AreRefusedAsARealAndChangeNothing)
+{
+    ExpectRefused(Form1->Edit1, "'" + Quoted(GetParam().text) + "' не является правильным числом");
+}
+
+TEST_P(HostileFields, AreRefusedAsAnIntegerAndChangeNothing)
+{
+    ExpectRefused(Form1->Edit3, "'" + Quoted(GetParam().text) + "' не является правильным целым числом");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileFields,
+                         testing::Values(HostileText{"Empty", ""}, HostileText{"Blank", " "},
+                                         HostileText{"Overflow", "1e999"}, HostileText{"NotANumber", "nan"},
+                                         HostileText{"Infinity", "inf"}, HostileText{"HexPrefix", "0x10"},
+                                         HostileText{"FourThousandDigits", kLongNumber},
+                                         HostileText{"Cyrillic", "двадцать"},
+                                         HostileText{"GroupSeparator", GroupedThousand()}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct StorageCase {
+    const char *name;
+    TInputs inputs;
+    TCalcInput run; // the same inputs as numbers
+};
+
+void PrintTo(const StorageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+TInputs With(void (*change)(TInputs &))
+{
+    TInputs inputs;
+    change(inputs);
+    return inputs;
+}
+
+class StorageRefusals : public MainWindow, public testing::WithParamInterface<StorageCase> {};
+
+TEST_P(StorageRefusals, ShowTheStorageMessageAndChangeNothing)
+{
+    EnterInputs(TInputs{});
+    ASSERT_EQ(Click(Form1->Button2), "");
+    TCalcResult result;
+    ASSERT_EQ(RunCalculation(GetParam().run, result), coNoStorage);
+    EnterInputs(GetParam().inputs);
+    const TWindowState before = StateOfWindow();
+    EXPECT_EQ(Click(Form1->Button2), QString::fromStdString(StorageMessage(result)));
+    EXPECT_EQ(StateOfWindow(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StorageRefusals,
+    testing::Values(
+        StorageCase{"ZeroStep", With([](TInputs &in) { in.Da = "0"; }), {-2, 0.25, 1, 4, 0, 0, 8, 0.00001, 20, 50}},
+        StorageCase{"ReversedRange", With([](TInputs &in) { in.An = "7"; }),
+                    {-2, 0.25, 7, 4, 1, 0, 8, 0.00001, 20, 50}},
+        StorageCase{"CountBeyond32Bits", With([](TInputs &in) { in.Da = "1e-300"; }),
+                    {-2, 0.25, 1, 4, 1e-300, 0, 8, 0.00001, 20, 50}},
+        StorageCase{"NegativeN", With([](TInputs &in) { in.N = "-1"; }), {-2, 0.25, 1, 4, 1, 0, 8, 0.00001, -1, 50}},
+        StorageCase{"Terabytes", With([](TInputs &in) { in.N = "2000000000"; in.Da = "0,000001"; }),
+                    {-2, 0.25, 1, 4, 0.000001, 0, 8, 0.00001, 2000000000, 50}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
