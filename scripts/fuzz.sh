@@ -24,6 +24,16 @@ rm -rf "$build/corpus" "$build/artifacts"
 mkdir -p "$build/corpus" "$build/artifacts"
 cp fuzz/corpus/* "$build/corpus/"
 
-"$build/fuzz/fentra_input_fuzzer" "$build/corpus" \
+# The fuzzer's progress goes to a log; the summary (or, on a finding, the end of
+# the log with the report) is shown.
+log="$build/fuzz.log"
+if "$build/fuzz/fentra_input_fuzzer" "$build/corpus" \
   -seed=1 -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-  -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$@" </dev/null
+  -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$@" </dev/null >"$log" 2>&1; then
+  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || tail -5 "$log"
+  echo "fuzzing: no crash, no timeout, no memory blow-up (log: $log)"
+else
+  tail -80 "$log"
+  echo "fuzzing found a problem: see $log and $build/artifacts/" >&2
+  exit 1
+fi
