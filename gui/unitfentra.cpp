@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "outcome_messages.h"
 #include "result_display.h"
+#include "storage_limit.h"
 #include "toolkit/busy_cursor.h"
 #include "toolkit/conversions.h"
 #include "toolkit/dialogs.h"
@@ -31,10 +32,18 @@ TCalcInput ReadInputs(const TForm1 &form)
     return input;
 }
 
+// The window holds a shown table about three times over besides the run's
+// storage (the grid's cells and the chart's points: ~50 bytes a cell against
+// the storage's ~17), so a run may take a quarter of the memory at most.
+uint64_t WindowStorageLimit()
+{
+    return StorageLimitBytes() / 4;
+}
+
 TCalcOutcome RunWithBusyCursor(const TCalcInput &input, TCalcResult &result)
 {
     TBusyCursor busy;
-    return RunCalculation(input, result);
+    return RunCalculation(input, result, WindowStorageLimit());
 }
 
 void ShowSolvedRun(const TCalcResult &r)

@@ -4,6 +4,7 @@
 #include "calculation.h"
 #include "gui_test_support.h"
 #include "outcome_messages.h"
+#include "storage_limit.h"
 #include "window_fixture.h"
 
 namespace {
@@ -113,5 +114,30 @@ INSTANTIATE_TEST_SUITE_P(
         StorageCase{"Terabytes", With([](TInputs &in) { in.N = "2000000000"; in.Da = "0,000001"; }),
                     {-2, 0.25, 1, 4, 0.000001, 0, 8, 0.00001, 2000000000, 50}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A table that fits the machine's memory but not the window's display of it
+// (grid cells and chart points on top of the run's storage) is refused before
+// its storage is taken.
+TEST_F(MainWindow, ARunTooLargeToShowIsRefused)
+{
+    const uint64_t halfTheMemory = StorageLimitBytes() / 2;
+    const uint64_t arguments = halfTheMemory / (3 * sizeof(double)); // X and one row of Y and Flag
+    if (arguments > static_cast<uint64_t>(INT32_MAX))
+        GTEST_SKIP() << "this machine's memory holds any one-row table";
+    TInputs inputs;
+    inputs.Ak = inputs.An; // one parameter value
+    inputs.N = QString::number(arguments);
+    EnterInputs(inputs);
+    const TCalcInput run{-2, 0.25, 1, 1, 1, 0, 8, 0.00001, static_cast<int32_t>(arguments), 50};
+    TCalcResult result;
+    ASSERT_EQ(RunCalculation(run, result, StorageLimitBytes() / 4), coNoStorage);
+    const TWindowState before = StateOfWindow();
+    EXPECT_EQ(Click(Form1->Button2), QString::fromStdString(StorageMessage(result)));
+    EXPECT_EQ(StateOfWindow(), before);
+}
 
 } // namespace
