@@ -28,7 +28,7 @@ void WaitForKey(int fd)
     if (tcgetattr(fd, &savedTerminal) != 0)
         return;
     struct sigaction previous[std::size(kRestoringSignals)];
-    struct sigaction restoring{};
+    struct sigaction restoring {};
     restoring.sa_handler = RestoreTerminalAndResignal;
     sigemptyset(&restoring.sa_mask);
     savedTerminalFd = fd;

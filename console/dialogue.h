@@ -5,8 +5,8 @@
 #include "output_writer.h"
 
 // Exit statuses of the console program.
-inline constexpr int kExitDone = 0;           // a run ended in one of its three outcomes
-inline constexpr int kExitRefused = 1;        // unreadable input, or storage that cannot be had
+inline constexpr int kExitDone = 0;    // a run ended in one of its three outcomes
+inline constexpr int kExitRefused = 1; // unreadable input, or storage that cannot be had
 
 // The console dialogue from the prompt to the pause: reads the ten inputs, echoes
 // them, runs the calculation and prints its message or its report.

@@ -43,11 +43,11 @@ private:
 
 enum TReadProblem {
     rpNone,
-    rpEndOfInput,  // the input ended before the value
-    rpNotANumber,  // the text at that place is not a number of the required kind
-    rpOutOfRange,  // an integer outside the 32-bit range
-    rpNotFinite,   // a real that is infinite, not a number, or too large for a double
-    rpTooLong,     // the value runs on past a piece of a line (see TFileLines)
+    rpEndOfInput, // the input ended before the value
+    rpNotANumber, // the text at that place is not a number of the required kind
+    rpOutOfRange, // an integer outside the 32-bit range
+    rpNotFinite,  // a real that is infinite, not a number, or too large for a double
+    rpTooLong,    // the value runs on past a piece of a line (see TFileLines)
 };
 
 struct TReadFailure {

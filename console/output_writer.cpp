@@ -24,7 +24,10 @@ TOutputWriter::TOutputWriter(TOutputSink& sink, bool flushEachLine, size_t capac
 {
 }
 
-TOutputWriter::~TOutputWriter() { Flush(); }
+TOutputWriter::~TOutputWriter()
+{
+    Flush();
+}
 
 void TOutputWriter::Text(std::string_view text)
 {

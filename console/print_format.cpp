@@ -60,7 +60,10 @@ constexpr auto kDigitPairs = [] {
     return pairs;
 }();
 
-void TwoDigits(char* out, uint32_t value) { std::memcpy(out, &kDigitPairs[2 * value], 2); }
+void TwoDigits(char* out, uint32_t value)
+{
+    std::memcpy(out, &kDigitPairs[2 * value], 2);
+}
 
 // Exactly eight digits, in two independent halves so the divisions overlap.
 void EightDigits(char* out, uint32_t value)
@@ -136,7 +139,10 @@ char* FormatGeneral6(char* out, double value)
     return std::to_chars(out, out + kMaxFormatted, value, std::chars_format::general, 6).ptr;
 }
 
-char* FormatInt(char* out, int32_t value) { return std::to_chars(out, out + kMaxFormatted, value).ptr; }
+char* FormatInt(char* out, int32_t value)
+{
+    return std::to_chars(out, out + kMaxFormatted, value).ptr;
+}
 
 char* FormatInt2(char* out, int32_t value)
 {

@@ -82,7 +82,7 @@ void PrintEcho(TOutputWriter& out, const TCalcInput& in)
     const struct {
         const char* label;
         double value;
-    } reals[] = {{"Xn=", in.Xn}, {" Dx=", in.Dx}, {" An=", in.An}, {" Ak=", in.Ak},
+    } reals[] = {{"Xn=", in.Xn},  {" Dx=", in.Dx}, {" An=", in.An}, {" Ak=", in.Ak},
                  {" Da=", in.Da}, {" C=", in.C},   {" D=", in.D}};
     for (const auto& r : reals) {
         out.Text(r.label);

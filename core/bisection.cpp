@@ -7,9 +7,15 @@
 
 namespace {
 
-bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
-double Midpoint(double C, double D) { return RoundToDouble((static_cast<Extended>(C) + D) * 0.5L); }
+double Midpoint(double C, double D)
+{
+    return RoundToDouble((static_cast<Extended>(C) + D) * 0.5L);
+}
 
 } // namespace
 

@@ -12,10 +12,14 @@ namespace {
 TStorageFailure FailureOf(TParamCountStatus status)
 {
     switch (status) {
-    case pcUndefined: return sfParamCountUndefined;
-    case pcOutOfRange: return sfParamCountOutOfRange;
-    case pcNegative: return sfParamCountNegative;
-    case pcOk: break;
+    case pcUndefined:
+        return sfParamCountUndefined;
+    case pcOutOfRange:
+        return sfParamCountOutOfRange;
+    case pcNegative:
+        return sfParamCountNegative;
+    case pcOk:
+        break;
     }
     return sfNone;
 }
@@ -63,7 +67,10 @@ TStorageFailure AcquireStorage(TCalcResult& r)
     return sfNone;
 }
 
-bool ToleranceAccepted(double Eps) { return Eps < 1 && Eps > 0; }
+bool ToleranceAccepted(double Eps)
+{
+    return Eps < 1 && Eps > 0;
+}
 
 } // namespace
 
@@ -104,8 +111,8 @@ TCalcOutcome RunCalculation(const TCalcInput& input, TCalcResult& result, uint64
         return coBadTolerance;
     if (!BisectRoot(input.C, input.D, input.Eps, input.Km, result.root, result.residual))
         return coNoRoot;
-    result.ParamCount = TabulateFunction(input.An, input.Ak, input.Da, input.Xn, input.Dx, result.root, input.N,
-                                         result.Y.data(), result.Flag.data(), result.X.data(), result.A.data(),
-                                         result.StorageRows);
+    result.ParamCount =
+        TabulateFunction(input.An, input.Ak, input.Da, input.Xn, input.Dx, result.root, input.N, result.Y.data(),
+                         result.Flag.data(), result.X.data(), result.A.data(), result.StorageRows);
     return coSolved;
 }

@@ -21,12 +21,12 @@ enum TCalcOutcome {
 // Why a run could not have its storage.
 enum TStorageFailure {
     sfNone,
-    sfNegativeN,              // N < 0
-    sfParamCountUndefined,    // (Ak - An) / Da + 1 is not a finite number
-    sfParamCountOutOfRange,   // its truncation lies outside the 32-bit range
-    sfParamCountNegative,     // its truncation is below zero
-    sfTooLarge,               // the sizes overflow or exceed the machine's memory
-    sfAllocationFailed,       // the memory could not be obtained
+    sfNegativeN,            // N < 0
+    sfParamCountUndefined,  // (Ak - An) / Da + 1 is not a finite number
+    sfParamCountOutOfRange, // its truncation lies outside the 32-bit range
+    sfParamCountNegative,   // its truncation is below zero
+    sfTooLarge,             // the sizes overflow or exceed the machine's memory
+    sfAllocationFailed,     // the memory could not be obtained
 };
 
 // The results of a run and the storage that holds them. The storage has one row
@@ -37,13 +37,13 @@ struct TCalcResult {
     double residual = 0;
     int32_t ParamCount = 0;
     int32_t N = 0;
-    std::vector<double> X;         // N argument values
-    std::vector<double> A;         // one parameter value per row
-    std::vector<double*> Y;        // row table of the value matrix
-    std::vector<double*> Flag;     // row table of the flag matrix
+    std::vector<double> X;     // N argument values
+    std::vector<double> A;     // one parameter value per row
+    std::vector<double*> Y;    // row table of the value matrix
+    std::vector<double*> Flag; // row table of the flag matrix
     TStorageFailure StorageFailure = sfNone;
-    int32_t StorageRows = 0;       // rows the storage holds
-    uint64_t StorageBytes = 0;     // bytes the storage needs (set when it could be sized)
+    int32_t StorageRows = 0;   // rows the storage holds
+    uint64_t StorageBytes = 0; // bytes the storage needs (set when it could be sized)
 
     // Cell blocks behind Y and Flag: row i starts at i * N.
     std::vector<double> YCells;

@@ -10,4 +10,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 using Extended = long double;
 
 // Rounds an extended intermediate to the double that is stored or handed on.
-inline double RoundToDouble(Extended v) { return static_cast<double>(v); }
+inline double RoundToDouble(Extended v)
+{
+    return static_cast<double>(v);
+}

@@ -6,7 +6,10 @@
 
 namespace {
 
-double AddRounded(double value, double step) { return RoundToDouble(static_cast<Extended>(value) + step); }
+double AddRounded(double value, double step)
+{
+    return RoundToDouble(static_cast<Extended>(value) + step);
+}
 
 void TabulateRow(double a, double b, const double* X, int32_t N, double* Y, double* Flag)
 {
@@ -47,8 +50,8 @@ bool FunctionValue(double x, double a, double b, double& y)
     return true;
 }
 
-int32_t TabulateFunction(double An, double Ak, double Da, double Xn, double Dx, double b, int32_t N,
-                         double* const* Y, double* const* Flag, double* X, double* A, int32_t R)
+int32_t TabulateFunction(double An, double Ak, double Da, double Xn, double Dx, double b, int32_t N, double* const* Y,
+                         double* const* Flag, double* X, double* A, int32_t R)
 {
     // Every row sees the same argument values, so they are formed once.
     FillArguments(Xn, Dx, N, X);

@@ -15,5 +15,5 @@ bool FunctionValue(double x, double a, double b, double& y);
 // untouched), 0.0 otherwise. The X vector is written whenever N > 0, even when no
 // row is reached. Returns the number of rows written; sweep values beyond R rows
 // are dropped.
-int32_t TabulateFunction(double An, double Ak, double Da, double Xn, double Dx, double b, int32_t N,
-                         double* const* Y, double* const* Flag, double* X, double* A, int32_t R);
+int32_t TabulateFunction(double An, double Ak, double Da, double Xn, double Dx, double b, int32_t N, double* const* Y,
+                         double* const* Flag, double* X, double* A, int32_t R);

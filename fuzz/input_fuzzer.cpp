@@ -40,14 +40,17 @@ void Require(bool condition, const char* what)
     }
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The single formatted read the console's reading stands for, over the same text.
 int FormattedRead(const std::string& text, TCalcInput& in)
 {
     int n = 0, km = 0;
-    const int count = std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf %i %i", &in.Xn, &in.Dx, &in.An,
-                                  &in.Ak, &in.Da, &in.C, &in.D, &in.Eps, &n, &km);
+    const int count = std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf %i %i", &in.Xn, &in.Dx, &in.An, &in.Ak,
+                                  &in.Da, &in.C, &in.D, &in.Eps, &n, &km);
     in.N = n;
     in.Km = km;
     return count < 0 ? 0 : count;

@@ -4,14 +4,14 @@
 #include "toolkit/application.h"
 #include "unitfentra.h"
 
-int main(int /*argc*/, char *argv[])
+int main(int /*argc*/, char* argv[])
 {
     TApplication application(argv[0]);
     try {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (const Exception &exception) {
+    } catch (const Exception& exception) {
         Application->ShowException(exception);
     } catch (...) {
         Application->ShowException(Exception(QString()));

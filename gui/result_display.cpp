@@ -21,27 +21,27 @@ QString SeriesTitle(int32_t i)
 }
 
 // The chart has a line for the first few parameters only; nullptr past them.
-TLineSeries *SeriesFor(int32_t i)
+TLineSeries* SeriesFor(int32_t i)
 {
     return Form1->Chart1->GetSeries(i);
 }
 
 } // namespace
 
-void ShowResults(double root, double residual, const double *X, const double *A, const double *const *Y,
-                 const double *const *Flag, int32_t P, int32_t N)
+void ShowResults(double root, double residual, const double* X, const double* A, const double* const* Y,
+                 const double* const* Flag, int32_t P, int32_t N)
 {
     Form1->Edit11->SetText(FloatToStrF(root, ffGeneral, 10, 6));
     Form1->Edit12->SetText(FloatToStrF(residual, ffGeneral, 10, 6));
 
-    TStringGrid *grid = Form1->StringGrid1;
+    TStringGrid* grid = Form1->StringGrid1;
     grid->SetRowCount(N + 1);
     grid->SetColCount(P + 1);
     grid->Cells(0, 0) = "X/A";
 
     for (int32_t i = 0; i < P; ++i) {
         grid->Cells(i + 1, 0) = ParameterHeader(i, A[i]);
-        TLineSeries *series = SeriesFor(i);
+        TLineSeries* series = SeriesFor(i);
         if (series) {
             series->SetTitle(SeriesTitle(i));
             series->Clear();

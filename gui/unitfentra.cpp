@@ -10,13 +10,13 @@
 #include "toolkit/conversions.h"
 #include "toolkit/dialogs.h"
 
-TForm1 *Form1 = nullptr;
+TForm1* Form1 = nullptr;
 
 namespace {
 
 // The fields in the order Execute reads them: the eight reals, then the two
 // integers. A field that does not convert stops the reading there.
-TCalcInput ReadInputs(const TForm1 &form)
+TCalcInput ReadInputs(const TForm1& form)
 {
     TCalcInput input;
     input.Xn = StrToFloat(form.Edit1->GetText());
@@ -40,33 +40,33 @@ uint64_t WindowStorageLimit()
     return StorageLimitBytes() / 4;
 }
 
-TCalcOutcome RunWithBusyCursor(const TCalcInput &input, TCalcResult &result)
+TCalcOutcome RunWithBusyCursor(const TCalcInput& input, TCalcResult& result)
 {
     TBusyCursor busy;
     return RunCalculation(input, result, WindowStorageLimit());
 }
 
-void ShowSolvedRun(const TCalcResult &r)
+void ShowSolvedRun(const TCalcResult& r)
 {
     TBusyCursor busy;
     ShowResults(r.root, r.residual, r.X.data(), r.A.data(), r.Y.data(), r.Flag.data(), r.ParamCount, r.N);
 }
 
-void ShowMessage(const std::string &utf8)
+void ShowMessage(const std::string& utf8)
 {
     ::ShowMessage(QString::fromStdString(utf8));
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : TForm(parent)
+TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
 }
 
-void TForm1::Button1Click(QObject * /*Sender*/)
+void TForm1::Button1Click(QObject* /*Sender*/)
 {
-    for (TEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+    for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
         edit->Clear();
     // The grid keeps its size; the fixed cells are emptied too.
     for (int32_t col = 0; col < StringGrid1->ColCount(); ++col)
@@ -77,7 +77,7 @@ void TForm1::Button1Click(QObject * /*Sender*/)
         Chart1->GetSeries(j)->Clear();
 }
 
-void TForm1::Button2Click(QObject * /*Sender*/)
+void TForm1::Button2Click(QObject* /*Sender*/)
 {
     const TCalcInput input = ReadInputs(*this);
     TCalcResult result; // owns the run's storage until the command ends
@@ -97,7 +97,7 @@ void TForm1::Button2Click(QObject * /*Sender*/)
     }
 }
 
-void TForm1::Button3Click(QObject * /*Sender*/)
+void TForm1::Button3Click(QObject* /*Sender*/)
 {
     Close();
 }

@@ -10,13 +10,13 @@ class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(QWidget* parent = nullptr);
 
 public slots:
-    void Button1Click(QObject *Sender); // Clear
-    void Button2Click(QObject *Sender); // Execute
-    void Button3Click(QObject *Sender); // Close
+    void Button1Click(QObject* Sender); // Clear
+    void Button2Click(QObject* Sender); // Execute
+    void Button3Click(QObject* Sender); // Close
 };
 
 // The one main window, set at start-up.
-extern TForm1 *Form1;
+extern TForm1* Form1;

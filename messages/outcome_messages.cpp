@@ -1,13 +1,19 @@
 #include "outcome_messages.h"
 
-std::string ToleranceMessage() { return "Погрешность должна быть < 1 и > 0!"; }
+std::string ToleranceMessage()
+{
+    return "Погрешность должна быть < 1 и > 0!";
+}
 
-std::string NoRootMessage(int32_t Km) { return "Решение не найдено за " + std::to_string(Km) + " итераций"; }
+std::string NoRootMessage(int32_t Km)
+{
+    return "Решение не найдено за " + std::to_string(Km) + " итераций";
+}
 
 std::string StorageMessage(const TCalcResult& result)
 {
-    const std::string size = std::to_string(result.StorageRows) + " значений параметра на " +
-                             std::to_string(result.N) + " значений аргумента";
+    const std::string size = std::to_string(result.StorageRows) + " значений параметра на " + std::to_string(result.N) +
+                             " значений аргумента";
     switch (result.StorageFailure) {
     case sfNegativeN:
         return "Число значений аргумента N не может быть отрицательным!";

@@ -41,9 +41,9 @@ struct MathFonts {
     QFont italic;
     QFont scriptRoman;
     QFont scriptItalic;
-    qreal em = 0.0;          // body size in pixels
-    qreal axis = 0.0;        // height of the maths axis (centre of a minus) above the baseline
-    qreal rule = 0.0;        // thickness of fraction bars and overbars
+    qreal em = 0.0;   // body size in pixels
+    qreal axis = 0.0; // height of the maths axis (centre of a minus) above the baseline
+    qreal rule = 0.0; // thickness of fraction bars and overbars
 };
 
 QFont serifFont(int pixelSize, bool italic)
@@ -80,16 +80,31 @@ void warnIfFontIsSubstituted(const QFont& font)
 {
     const QFontInfo info(font);
     if (info.family() != font.family())
-        std::fprintf(stderr, "warning: font \"%s\" not found, drawing with \"%s\"\n",
-                     qPrintable(font.family()), qPrintable(info.family()));
+        std::fprintf(stderr, "warning: font \"%s\" not found, drawing with \"%s\"\n", qPrintable(font.family()),
+                     qPrintable(info.family()));
 }
 
 // The usual maths spaces, in eighteenths of an em.
-qreal thinSpace(const MathFonts& f) { return f.em * 3.0 / 18.0; }
-qreal mediumSpace(const MathFonts& f) { return f.em * 4.0 / 18.0; }
-qreal thickSpace(const MathFonts& f) { return f.em * 5.0 / 18.0; }
-qreal wordSpace(const MathFonts& f) { return f.em * 6.0 / 18.0; }
-qreal quad(const MathFonts& f) { return f.em; }
+qreal thinSpace(const MathFonts& f)
+{
+    return f.em * 3.0 / 18.0;
+}
+qreal mediumSpace(const MathFonts& f)
+{
+    return f.em * 4.0 / 18.0;
+}
+qreal thickSpace(const MathFonts& f)
+{
+    return f.em * 5.0 / 18.0;
+}
+qreal wordSpace(const MathFonts& f)
+{
+    return f.em * 6.0 / 18.0;
+}
+qreal quad(const MathFonts& f)
+{
+    return f.em;
+}
 
 // ---------------------------------------------------------------- boxes
 
@@ -196,8 +211,14 @@ qreal italicOverhang(const QString& text, const QFont& font)
 
 // ---------------------------------------------------------------- building blocks
 
-void addItalic(Box& box, const QString& letters, const MathFonts& f) { box.addText(letters, f.italic); }
-void addRoman(Box& box, const QString& text, const MathFonts& f) { box.addText(text, f.roman); }
+void addItalic(Box& box, const QString& letters, const MathFonts& f)
+{
+    box.addText(letters, f.italic);
+}
+void addRoman(Box& box, const QString& text, const MathFonts& f)
+{
+    box.addText(text, f.roman);
+}
 
 void addBinaryOperator(Box& box, const QString& op, const MathFonts& f)
 {
@@ -312,7 +333,10 @@ Box fraction(const Box& numerator, const Box& denominator, const MathFonts& f)
     return box;
 }
 
-qreal braceWidth(const MathFonts& f) { return f.em * 0.6; }
+qreal braceWidth(const MathFonts& f)
+{
+    return f.em * 0.6;
+}
 
 // Quarter of an ellipse from `from` to `to`, leaving `from` horizontally when
 // `startsHorizontal`, otherwise vertically.
@@ -453,8 +477,7 @@ Box secondBranchCondition(const MathFonts& f)
 
 // Two rows of value and condition, the conditions lined up in a column a quad
 // to the right of the longer value, the whole block centred on the maths axis.
-Box cases(const Box& value1, const Box& condition1, const Box& value2, const Box& condition2,
-          const MathFonts& f)
+Box cases(const Box& value1, const Box& condition1, const Box& value2, const Box& condition2, const MathFonts& f)
 {
     const qreal conditionX = std::max(value1.advance(), value2.advance()) + quad(f);
     const qreal rowGap = f.em * 0.6;
@@ -486,8 +509,7 @@ Box functionFormula(const MathFonts& f)
 {
     Box box = functionHead(f);
     box.addSpace(std::ceil(box.advance()) - box.advance()); // lets the brace arms land on whole pixels
-    box.addBox(cases(firstBranchValue(f), firstBranchCondition(f), secondBranchValue(f),
-                     secondBranchCondition(f), f));
+    box.addBox(cases(firstBranchValue(f), firstBranchCondition(f), secondBranchValue(f), secondBranchCondition(f), f));
     return box;
 }
 
@@ -504,8 +526,8 @@ QImage renderCentred(const Box& formula, QSize size)
     const QPointF origin(std::round((size.width() - ink.width()) / 2.0 - ink.left()),
                          std::round((size.height() - ink.height()) / 2.0 - ink.top()));
     if (ink.width() > size.width() || ink.height() > size.height())
-        std::fprintf(stderr, "warning: formula (%.0f x %.0f) does not fit the %d x %d picture\n",
-                     ink.width(), ink.height(), size.width(), size.height());
+        std::fprintf(stderr, "warning: formula (%.0f x %.0f) does not fit the %d x %d picture\n", ink.width(),
+                     ink.height(), size.width(), size.height());
 
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -523,9 +545,8 @@ bool saveJpeg(const QImage& image, const QString& path)
 
 void printUsage()
 {
-    std::fprintf(stderr,
-                 "usage: fentra_draw_formulas <output-dir>\n"
-                 "       fentra_draw_formulas <equation.jpg> <function.jpg>\n");
+    std::fprintf(stderr, "usage: fentra_draw_formulas <output-dir>\n"
+                         "       fentra_draw_formulas <equation.jpg> <function.jpg>\n");
 }
 
 } // namespace
@@ -557,7 +578,7 @@ int main(int argc, char* argv[])
     warnIfFontIsSubstituted(equationFonts.roman);
     warnIfFontIsSubstituted(equationFonts.italic);
 
-    const bool ok = saveJpeg(renderCentred(equationFormula(equationFonts), QSize(301, 48)), equationPath)
-                    && saveJpeg(renderCentred(functionFormula(functionFonts), QSize(353, 100)), functionPath);
+    const bool ok = saveJpeg(renderCentred(equationFormula(equationFonts), QSize(301, 48)), equationPath) &&
+                    saveJpeg(renderCentred(functionFormula(functionFonts), QSize(353, 100)), functionPath);
     return ok ? 0 : 1;
 }

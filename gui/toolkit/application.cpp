@@ -3,22 +3,22 @@
 #include <QFont>
 #include <QMessageBox>
 
-TApplication *Application = nullptr;
+TApplication* Application = nullptr;
 
 namespace {
 
 int gArgc = 1;
-char *gArgv[2] = {nullptr, nullptr};
+char* gArgv[2] = {nullptr, nullptr};
 
-int &ProgramArgc(const char *programName)
+int& ProgramArgc(const char* programName)
 {
-    gArgv[0] = const_cast<char *>(programName);
+    gArgv[0] = const_cast<char*>(programName);
     return gArgc;
 }
 
 } // namespace
 
-TApplication::TApplication(const char *programName) : QApplication(ProgramArgc(programName), gArgv)
+TApplication::TApplication(const char* programName) : QApplication(ProgramArgc(programName), gArgv)
 {
     Application = this;
 }
@@ -37,7 +37,7 @@ void TApplication::Initialize()
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 }
 
-void TApplication::Adopt(QWidget *form)
+void TApplication::Adopt(QWidget* form)
 {
     forms_.emplace_back(form);
     if (!mainForm_)
@@ -52,7 +52,7 @@ void TApplication::Run()
     exec();
 }
 
-void TApplication::ShowException(const Exception &exception)
+void TApplication::ShowException(const Exception& exception)
 {
     QMessageBox box(QMessageBox::Critical, applicationName(), exception.Message(), QMessageBox::Ok, activeWindow());
     box.exec();
@@ -62,16 +62,16 @@ void TApplication::HandleException(std::exception_ptr exception)
 {
     try {
         std::rethrow_exception(exception);
-    } catch (const Exception &e) {
+    } catch (const Exception& e) {
         ShowException(e);
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         ShowException(Exception(QString::fromUtf8(e.what())));
     } catch (...) {
         ShowException(Exception(QString()));
     }
 }
 
-bool TApplication::notify(QObject *receiver, QEvent *event)
+bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);

@@ -15,14 +15,14 @@ class QWidget;
 class TApplication : public QApplication {
 public:
     // The program takes no command line: only the program name is passed on.
-    explicit TApplication(const char *programName);
+    explicit TApplication(const char* programName);
     ~TApplication() override;
 
     void Initialize();
 
     // Creates a window of the class into `reference`; the first one created
     // becomes the main window. The application owns the windows.
-    template <class TFormClass> void CreateForm(TFormClass *&reference)
+    template <class TFormClass> void CreateForm(TFormClass*& reference)
     {
         reference = new TFormClass();
         Adopt(reference);
@@ -31,22 +31,22 @@ public:
     // Shows the main window and dispatches events until it has closed.
     void Run();
 
-    QWidget *MainForm() const { return mainForm_; }
+    QWidget* MainForm() const { return mainForm_; }
 
     // The application's exception display: the message in a modal box.
-    void ShowException(const Exception &exception);
+    void ShowException(const Exception& exception);
     // Shows the exception being handled, whatever its kind.
     void HandleException(std::exception_ptr exception);
 
     // Catches what an event handler lets escape, shows it, and goes on.
-    bool notify(QObject *receiver, QEvent *event) override;
+    bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void Adopt(QWidget *form);
+    void Adopt(QWidget* form);
 
-    QWidget *mainForm_ = nullptr;
+    QWidget* mainForm_ = nullptr;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };
 
 // The one application object, set while it lives.
-extern TApplication *Application;
+extern TApplication* Application;

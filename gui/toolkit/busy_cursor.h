@@ -5,6 +5,6 @@ class TBusyCursor {
 public:
     TBusyCursor();
     ~TBusyCursor();
-    TBusyCursor(const TBusyCursor &) = delete;
-    TBusyCursor &operator=(const TBusyCursor &) = delete;
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
 };

@@ -4,7 +4,7 @@
 
 #include "application.h"
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
+TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
     connect(this, &QAbstractButton::clicked, this, &TButton::Click);
 }

@@ -11,10 +11,10 @@ class TButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit TButton(QWidget *parent = nullptr);
+    explicit TButton(QWidget* parent = nullptr);
 
 signals:
-    void OnClick(QObject *Sender);
+    void OnClick(QObject* Sender);
 
 private:
     void Click();

@@ -19,7 +19,7 @@
 namespace {
 
 // The chart is small: its texts are smaller than the window's.
-QFont ChartFont(const QFont &base, int pixelSize, bool bold = false)
+QFont ChartFont(const QFont& base, int pixelSize, bool bold = false)
 {
     QFont font = base;
     font.setPixelSize(pixelSize);
@@ -27,9 +27,9 @@ QFont ChartFont(const QFont &base, int pixelSize, bool bold = false)
     return font;
 }
 
-QValueAxis *NewAxis(const QFont &font)
+QValueAxis* NewAxis(const QFont& font)
 {
-    auto *axis = new QValueAxis;
+    auto* axis = new QValueAxis;
     // The charts localise "%.Ng" (not a bare "%g", which shows nothing).
     axis->setLabelFormat(QStringLiteral("%.4g"));
     axis->setLabelsFont(font);
@@ -49,7 +49,7 @@ struct TRange {
     }
 };
 
-void SetAxisRange(QValueAxis *axis, TRange range)
+void SetAxisRange(QValueAxis* axis, TRange range)
 {
     if (range.low == range.high) {
         const double pad = range.low == 0 ? 1 : std::abs(range.low) / 2;
@@ -60,9 +60,9 @@ void SetAxisRange(QValueAxis *axis, TRange range)
     axis->applyNiceNumbers();
 }
 
-QChart *NewChart(const QFont &font)
+QChart* NewChart(const QFont& font)
 {
-    auto *chart = new QChart;
+    auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
     chart->setMargins(QMargins(2, 2, 2, 2));
@@ -79,7 +79,7 @@ QChart *NewChart(const QFont &font)
 } // namespace
 
 // The view owns a chart given to its constructor (not one given later).
-TChart::TChart(QWidget *parent) : QChartView(NewChart(QApplication::font()), parent)
+TChart::TChart(QWidget* parent) : QChartView(NewChart(QApplication::font()), parent)
 {
     const QFont axisFont = ChartFont(font(), 10);
     axisX_ = NewAxis(axisFont);
@@ -95,12 +95,12 @@ QString TChart::ChartTitle() const
     return chart()->title();
 }
 
-void TChart::SetChartTitle(const QString &title)
+void TChart::SetChartTitle(const QString& title)
 {
     chart()->setTitle(title);
 }
 
-void TChart::SetBackWallColor(const QColor &color)
+void TChart::SetBackWallColor(const QColor& color)
 {
     backWallColor_ = color;
     chart()->setPlotAreaBackgroundBrush(color);
@@ -113,7 +113,7 @@ void TChart::SetBackWallFilled(bool filled)
     chart()->setPlotAreaBackgroundVisible(filled);
 }
 
-TLineSeries *TChart::GetSeries(int32_t index) const
+TLineSeries* TChart::GetSeries(int32_t index) const
 {
     if (index < 0 || index >= SeriesCount())
         return nullptr;
@@ -122,13 +122,13 @@ TLineSeries *TChart::GetSeries(int32_t index) const
 
 int32_t TChart::CountActive() const
 {
-    return static_cast<int32_t>(std::count_if(series_.begin(), series_.end(), [](auto *s) { return s->Active(); }));
+    return static_cast<int32_t>(std::count_if(series_.begin(), series_.end(), [](auto* s) { return s->Active(); }));
 }
 
-QLineSeries *TChart::AddSeries(TLineSeries *series)
+QLineSeries* TChart::AddSeries(TLineSeries* series)
 {
     series_.push_back(series);
-    auto *drawn = new QLineSeries;
+    auto* drawn = new QLineSeries;
     chart()->addSeries(drawn);
     drawn->attachAxis(axisX_);
     drawn->attachAxis(axisY_);
@@ -149,7 +149,7 @@ void TChart::Refresh()
     // A pixel column needs at most four points; two columns per pixel of the
     // widget leave room for any plot area it can have.
     const int columns = std::max(width(), 100) * 2;
-    for (TLineSeries *series : series_) {
+    for (TLineSeries* series : series_) {
         if (!series->drawnStale_ || !series->drawn_)
             continue;
         const std::vector<QPointF> drawn = ThinForDrawing(series->Points(), columns);
@@ -164,10 +164,10 @@ void TChart::Refresh()
 void TChart::FitAxes()
 {
     TRange x, y;
-    for (TLineSeries *series : series_) {
+    for (TLineSeries* series : series_) {
         if (!series->Active() || !series->drawn_)
             continue;
-        for (const QPointF &p : series->drawn_->points()) {
+        for (const QPointF& p : series->drawn_->points()) {
             x.Take(p.x());
             y.Take(p.y());
         }

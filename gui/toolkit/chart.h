@@ -22,35 +22,35 @@ class TChart : public QChartView {
     Q_PROPERTY(bool BackWallFilled READ BackWallFilled WRITE SetBackWallFilled)
 
 public:
-    explicit TChart(QWidget *parent = nullptr);
+    explicit TChart(QWidget* parent = nullptr);
 
     QString ChartTitle() const;
-    void SetChartTitle(const QString &title);
+    void SetChartTitle(const QString& title);
     QColor BackWallColor() const { return backWallColor_; }
-    void SetBackWallColor(const QColor &color);
+    void SetBackWallColor(const QColor& color);
     bool BackWallFilled() const { return backWallFilled_; }
     void SetBackWallFilled(bool filled);
 
     // The series at `index` from 0, active or not; nullptr past the last.
-    TLineSeries *GetSeries(int32_t index) const;
+    TLineSeries* GetSeries(int32_t index) const;
     int32_t SeriesCount() const { return static_cast<int32_t>(series_.size()); }
     int32_t CountActive() const;
 
     // Draws pending changes of the series now.
     void Refresh();
 
-    QValueAxis *AxisX() const { return axisX_; }
-    QValueAxis *AxisY() const { return axisY_; }
+    QValueAxis* AxisX() const { return axisX_; }
+    QValueAxis* AxisY() const { return axisY_; }
 
 private:
     friend class TLineSeries;
-    QLineSeries *AddSeries(TLineSeries *series);
+    QLineSeries* AddSeries(TLineSeries* series);
     void SeriesChanged();
     void FitAxes();
 
-    std::vector<TLineSeries *> series_;
-    QValueAxis *axisX_;
-    QValueAxis *axisY_;
+    std::vector<TLineSeries*> series_;
+    QValueAxis* axisX_;
+    QValueAxis* axisY_;
     QColor backWallColor_ = Qt::white;
     bool backWallFilled_ = true;
     bool refreshPending_ = false;

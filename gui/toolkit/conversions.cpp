@@ -12,7 +12,7 @@ namespace {
 
 // The strict reading of a number: surrounding blanks are allowed, group
 // separators are not.
-QLocale StrictLocale(const QLocale &locale)
+QLocale StrictLocale(const QLocale& locale)
 {
     QLocale strict = locale;
     strict.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -21,7 +21,7 @@ QLocale StrictLocale(const QLocale &locale)
 
 // The refused text as the message quotes it: a very long one is cut, so that
 // the message box stays on the screen.
-QString Quoted(const QString &text)
+QString Quoted(const QString& text)
 {
     constexpr qsizetype kLongest = 64;
     if (text.size() <= kLongest)
@@ -29,12 +29,12 @@ QString Quoted(const QString &text)
     return text.left(kLongest) + QStringLiteral("…");
 }
 
-[[noreturn]] void RaiseNotAFloat(const QString &text)
+[[noreturn]] void RaiseNotAFloat(const QString& text)
 {
     throw EConvertError(QStringLiteral("'%1' не является правильным числом").arg(Quoted(text)));
 }
 
-[[noreturn]] void RaiseNotAnInteger(const QString &text)
+[[noreturn]] void RaiseNotAnInteger(const QString& text)
 {
     throw EConvertError(QStringLiteral("'%1' не является правильным целым числом").arg(Quoted(text)));
 }
@@ -65,7 +65,7 @@ TDecimalDigits RoundToSignificant(double magnitude, int precision)
     return rounded;
 }
 
-QString ScientificText(const TDecimalDigits &d, int digits, const QString &separator)
+QString ScientificText(const TDecimalDigits& d, int digits, const QString& separator)
 {
     QString text = QString::fromLatin1(d.digits.substr(0, 1));
     if (d.digits.size() > 1)
@@ -77,7 +77,7 @@ QString ScientificText(const TDecimalDigits &d, int digits, const QString &separ
     return text;
 }
 
-QString FixedText(const TDecimalDigits &d, const QString &separator)
+QString FixedText(const TDecimalDigits& d, const QString& separator)
 {
     const QString all = QString::fromLatin1(d.digits);
     if (d.exponent < 0)
@@ -88,7 +88,7 @@ QString FixedText(const TDecimalDigits &d, const QString &separator)
     return all.left(integerDigits) + separator + all.mid(integerDigits);
 }
 
-QString GeneralText(double value, int precision, int digits, const QLocale &locale)
+QString GeneralText(double value, int precision, int digits, const QLocale& locale)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -107,12 +107,12 @@ QString GeneralText(double value, int precision, int digits, const QLocale &loca
 
 } // namespace
 
-double StrToFloat(const QString &text)
+double StrToFloat(const QString& text)
 {
     return StrToFloat(text, QLocale::system());
 }
 
-double StrToFloat(const QString &text, const QLocale &locale)
+double StrToFloat(const QString& text, const QLocale& locale)
 {
     bool ok = false;
     const double value = StrictLocale(locale).toDouble(text, &ok);
@@ -121,12 +121,12 @@ double StrToFloat(const QString &text, const QLocale &locale)
     return value;
 }
 
-int32_t StrToInt(const QString &text)
+int32_t StrToInt(const QString& text)
 {
     return StrToInt(text, QLocale::system());
 }
 
-int32_t StrToInt(const QString &text, const QLocale &locale)
+int32_t StrToInt(const QString& text, const QLocale& locale)
 {
     bool ok = false;
     const int value = StrictLocale(locale).toInt(text, &ok);
@@ -145,7 +145,7 @@ QString FloatToStr(double value)
     return FloatToStr(value, QLocale::system());
 }
 
-QString FloatToStr(double value, const QLocale &locale)
+QString FloatToStr(double value, const QLocale& locale)
 {
     return FloatToStrF(value, ffGeneral, 15, 0, locale);
 }
@@ -156,7 +156,7 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
 }
 
 QString FloatToStrF(double value, TFloatFormat /*format: ffGeneral is the only one*/, int precision, int digits,
-                    const QLocale &locale)
+                    const QLocale& locale)
 {
     return GeneralText(value, std::clamp(precision, 1, 17), std::clamp(digits, 0, 20), locale);
 }

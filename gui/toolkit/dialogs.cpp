@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ShowMessage(const QString &text)
+void ShowMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());

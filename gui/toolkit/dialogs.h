@@ -3,4 +3,4 @@
 #include <QString>
 
 // A modal box with the text and an OK button; returns when it is dismissed.
-void ShowMessage(const QString &text);
+void ShowMessage(const QString& text);

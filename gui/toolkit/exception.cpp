@@ -1,3 +1,3 @@
 #include "exception.h"
 
-Exception::Exception(const QString &message) : message_(message), utf8_(message.toStdString()) {}
+Exception::Exception(const QString& message) : message_(message), utf8_(message.toStdString()) {}

@@ -8,10 +8,10 @@
 // The error every toolkit operation raises: a message meant for the user.
 class Exception : public std::exception {
 public:
-    explicit Exception(const QString &message);
+    explicit Exception(const QString& message);
 
-    const QString &Message() const { return message_; }
-    const char *what() const noexcept override { return utf8_.c_str(); }
+    const QString& Message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:
     QString message_;

@@ -8,7 +8,7 @@ namespace {
 constexpr double kDesignPixelsPerInch = 96.0;
 constexpr double kPointsPerInch = 72.0;
 
-void FixFontSize(QWidget *widget)
+void FixFontSize(QWidget* widget)
 {
     if (!widget->testAttribute(Qt::WA_SetFont))
         return;
@@ -21,9 +21,9 @@ void FixFontSize(QWidget *widget)
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
+TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
-bool TForm::event(QEvent *event)
+bool TForm::event(QEvent* event)
 {
     // The design is loaded by then, and the controls polish after the window.
     if (event->type() == QEvent::Polish)
@@ -34,6 +34,6 @@ bool TForm::event(QEvent *event)
 void TForm::FixDesignFontSizes()
 {
     FixFontSize(this);
-    for (QWidget *child : findChildren<QWidget *>())
+    for (QWidget* child : findChildren<QWidget*>())
         FixFontSize(child);
 }

@@ -11,7 +11,7 @@ class TForm : public QWidget {
     Q_PROPERTY(int Top READ Top WRITE SetTop)
 
 public:
-    explicit TForm(QWidget *parent = nullptr);
+    explicit TForm(QWidget* parent = nullptr);
 
     int Left() const { return pos().x(); }
     int Top() const { return pos().y(); }
@@ -22,7 +22,7 @@ public:
     void Close() { close(); }
 
 protected:
-    bool event(QEvent *event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FixDesignFontSizes();

@@ -8,7 +8,7 @@ const QString kNoText;
 
 } // namespace
 
-TGridModel::TGridModel(QObject *parent) : QAbstractTableModel(parent)
+TGridModel::TGridModel(QObject* parent) : QAbstractTableModel(parent)
 {
     SetColCount(1);
     SetRowCount(1);
@@ -21,10 +21,10 @@ void TGridModel::TColumn::Resize(int32_t rows)
         numbers.resize(static_cast<size_t>(rows));
     if (!denseTexts.empty())
         denseTexts.resize(static_cast<size_t>(rows));
-    std::erase_if(sparseTexts, [rows](const auto &cell) { return cell.first >= rows; });
+    std::erase_if(sparseTexts, [rows](const auto& cell) { return cell.first >= rows; });
 }
 
-const QString &TGridModel::TColumn::Text(int32_t row) const
+const QString& TGridModel::TColumn::Text(int32_t row) const
 {
     if (!denseTexts.empty())
         return denseTexts[static_cast<size_t>(row)];
@@ -32,7 +32,7 @@ const QString &TGridModel::TColumn::Text(int32_t row) const
     return found == sparseTexts.end() ? kNoText : found->second;
 }
 
-void TGridModel::TColumn::SetText(int32_t row, const QString &text)
+void TGridModel::TColumn::SetText(int32_t row, const QString& text)
 {
     if (!denseTexts.empty()) {
         denseTexts[static_cast<size_t>(row)] = text;
@@ -42,7 +42,7 @@ void TGridModel::TColumn::SetText(int32_t row, const QString &text)
     // Past an eighth of the column a plain array is smaller and faster.
     if (sparseTexts.size() > kinds.size() / 8 + 16) {
         denseTexts.resize(kinds.size());
-        for (auto &[r, t] : sparseTexts)
+        for (auto& [r, t] : sparseTexts)
             denseTexts[static_cast<size_t>(r)] = std::move(t);
         sparseTexts.clear();
     }
@@ -63,7 +63,7 @@ void TGridModel::SetColCount(int32_t count)
         return;
     beginResetModel();
     columns_.resize(static_cast<size_t>(count));
-    for (TColumn &column : columns_)
+    for (TColumn& column : columns_)
         column.Resize(rowCount_);
     endResetModel();
 }
@@ -75,7 +75,7 @@ void TGridModel::SetRowCount(int32_t count)
         return;
     beginResetModel();
     rowCount_ = count;
-    for (TColumn &column : columns_)
+    for (TColumn& column : columns_)
         column.Resize(rowCount_);
     endResetModel();
 }
@@ -89,22 +89,22 @@ QString TGridModel::CellText(int32_t col, int32_t row) const
 {
     if (!Contains(col, row))
         return QString();
-    const TColumn &column = columns_[static_cast<size_t>(col)];
+    const TColumn& column = columns_[static_cast<size_t>(col)];
     const uint8_t kind = column.kinds[static_cast<size_t>(row)];
     if (kind == kEmpty)
         return QString();
     if (kind == kText)
         return column.Text(row);
-    const TNumberFormat &f = formats_[kind - kNumber];
+    const TNumberFormat& f = formats_[kind - kNumber];
     return FloatToStrF(column.numbers[static_cast<size_t>(row)], f.format, f.precision, f.digits);
 }
 
-void TGridModel::SetCellText(int32_t col, int32_t row, const QString &text)
+void TGridModel::SetCellText(int32_t col, int32_t row, const QString& text)
 {
     if (!Contains(col, row))
         return;
-    TColumn &column = columns_[static_cast<size_t>(col)];
-    uint8_t &kind = column.kinds[static_cast<size_t>(row)];
+    TColumn& column = columns_[static_cast<size_t>(col)];
+    uint8_t& kind = column.kinds[static_cast<size_t>(row)];
     if (text.isEmpty()) {
         if (kind == kText)
             column.DropText(row);
@@ -125,8 +125,8 @@ void TGridModel::SetCellFloat(int32_t col, int32_t row, double value, TFloatForm
         SetCellText(col, row, FloatToStrF(value, format, precision, digits));
         return;
     }
-    TColumn &column = columns_[static_cast<size_t>(col)];
-    uint8_t &kind = column.kinds[static_cast<size_t>(row)];
+    TColumn& column = columns_[static_cast<size_t>(col)];
+    uint8_t& kind = column.kinds[static_cast<size_t>(row)];
     if (kind == kText)
         column.DropText(row);
     if (column.numbers.empty())
@@ -136,7 +136,7 @@ void TGridModel::SetCellFloat(int32_t col, int32_t row, double value, TFloatForm
     NoteWrite();
 }
 
-uint8_t TGridModel::KindOf(const TNumberFormat &format)
+uint8_t TGridModel::KindOf(const TNumberFormat& format)
 {
     for (size_t i = 0; i < formats_.size(); ++i)
         if (formats_[i] == format)
@@ -161,24 +161,24 @@ void TGridModel::NoteWrite()
         Qt::QueuedConnection);
 }
 
-int TGridModel::rowCount(const QModelIndex &parent) const
+int TGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : rowCount_ - 1;
 }
 
-int TGridModel::columnCount(const QModelIndex &parent) const
+int TGridModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : ColCount() - 1;
 }
 
-QVariant TGridModel::data(const QModelIndex &index, int role) const
+QVariant TGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     return CellText(index.column() + 1, index.row() + 1);
 }
 
-bool TGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
@@ -194,7 +194,7 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
     return orientation == Qt::Horizontal ? CellText(section + 1, 0) : CellText(0, section + 1);
 }
 
-Qt::ItemFlags TGridModel::flags(const QModelIndex &index) const
+Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;

@@ -20,7 +20,7 @@ class TGridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit TGridModel(QObject *parent = nullptr);
+    explicit TGridModel(QObject* parent = nullptr);
 
     int32_t ColCount() const { return static_cast<int32_t>(columns_.size()); }
     int32_t RowCount() const { return rowCount_; }
@@ -32,16 +32,16 @@ public:
     bool Contains(int32_t col, int32_t row) const;
     // Reading or writing outside the grid reads an empty text and writes nothing.
     QString CellText(int32_t col, int32_t row) const;
-    void SetCellText(int32_t col, int32_t row, const QString &text);
+    void SetCellText(int32_t col, int32_t row, const QString& text);
     // The cell shows FloatToStrF(value, format, precision, digits).
     void SetCellFloat(int32_t col, int32_t row, double value, TFloatFormat format, int precision, int digits);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
     // Writes through the cell operations don't signal each cell; this fires
@@ -53,7 +53,7 @@ private:
         TFloatFormat format;
         int precision;
         int digits;
-        bool operator==(const TNumberFormat &) const = default;
+        bool operator==(const TNumberFormat&) const = default;
     };
 
     // Kind of a cell: empty, a text, or a number in formats_[kind - kNumber].
@@ -69,13 +69,13 @@ private:
         std::vector<QString> denseTexts;
 
         void Resize(int32_t rows);
-        const QString &Text(int32_t row) const;
-        void SetText(int32_t row, const QString &text);
+        const QString& Text(int32_t row) const;
+        void SetText(int32_t row, const QString& text);
         void DropText(int32_t row);
     };
 
     // kEmpty when every kind is taken (a few formats are ever used).
-    uint8_t KindOf(const TNumberFormat &format);
+    uint8_t KindOf(const TNumberFormat& format);
     void NoteWrite();
 
     std::vector<TColumn> columns_;

@@ -2,15 +2,15 @@
 
 #include <QEvent>
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
-void TLabel::SetCaption(const QString &caption)
+void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     FitWidthToCaption();
 }
 
-bool TLabel::event(QEvent *event)
+bool TLabel::event(QEvent* event)
 {
     const bool handled = QLabel::event(event);
     // The design's caption and font are final when the label is polished.

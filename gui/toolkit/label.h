@@ -7,12 +7,12 @@ class TLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit TLabel(QWidget *parent = nullptr);
+    explicit TLabel(QWidget* parent = nullptr);
 
-    void SetCaption(const QString &caption);
+    void SetCaption(const QString& caption);
 
 protected:
-    bool event(QEvent *event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FitWidthToCaption();

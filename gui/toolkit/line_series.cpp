@@ -9,30 +9,30 @@
 
 namespace {
 
-bool ByX(const QPointF &a, const QPointF &b)
+bool ByX(const QPointF& a, const QPointF& b)
 {
     return a.x() < b.x();
 }
 
 } // namespace
 
-TLineSeries::TLineSeries(QWidget *chart) : QWidget(chart)
+TLineSeries::TLineSeries(QWidget* chart) : QWidget(chart)
 {
     hide();
-    chart_ = qobject_cast<TChart *>(chart);
+    chart_ = qobject_cast<TChart*>(chart);
     if (chart_)
         drawn_ = chart_->AddSeries(this);
     ApplyLook();
 }
 
-void TLineSeries::SetTitle(const QString &title)
+void TLineSeries::SetTitle(const QString& title)
 {
     title_ = title;
     if (drawn_)
         drawn_->setName(title);
 }
 
-void TLineSeries::SetSeriesColor(const QColor &color)
+void TLineSeries::SetSeriesColor(const QColor& color)
 {
     color_ = color;
     ApplyLook();
@@ -77,7 +77,7 @@ void TLineSeries::Clear()
     MarkChanged();
 }
 
-void TLineSeries::AddXY(double x, double y, const QString & /*label*/, TColor /*color*/)
+void TLineSeries::AddXY(double x, double y, const QString& /*label*/, TColor /*color*/)
 {
     added_.emplace_back(x, y);
     if (!drawnStale_)
@@ -96,7 +96,7 @@ int32_t TLineSeries::Count() const
     return static_cast<int32_t>(Points().size());
 }
 
-const std::vector<QPointF> &TLineSeries::Points() const
+const std::vector<QPointF>& TLineSeries::Points() const
 {
     SortAddedPoints();
     return points_;

@@ -28,13 +28,13 @@ class TLineSeries : public QWidget {
     Q_PROPERTY(bool PointerVisible READ PointerVisible WRITE SetPointerVisible)
 
 public:
-    explicit TLineSeries(QWidget *chart = nullptr);
+    explicit TLineSeries(QWidget* chart = nullptr);
 
     QString Title() const { return title_; }
-    void SetTitle(const QString &title);
+    void SetTitle(const QString& title);
 
     QColor SeriesColor() const { return color_; }
-    void SetSeriesColor(const QColor &color);
+    void SetSeriesColor(const QColor& color);
 
     bool Active() const { return active_; }
     void SetActive(bool active);
@@ -49,16 +49,16 @@ public:
     // Adds the point (x, y); it takes its place by ascending x, after points
     // with the same x. Every point is drawn in the series' colour and without
     // a label, whatever `label` and `color` say.
-    void AddXY(double x, double y, const QString &label = QString(), TColor color = clDefaultColor);
+    void AddXY(double x, double y, const QString& label = QString(), TColor color = clDefaultColor);
 
     int32_t Count() const;
     double XValue(int32_t index) const { return Points()[static_cast<size_t>(index)].x(); }
     double YValue(int32_t index) const { return Points()[static_cast<size_t>(index)].y(); }
     // Every point, in ascending x.
-    const std::vector<QPointF> &Points() const;
+    const std::vector<QPointF>& Points() const;
 
     // The Qt series the chart draws this one with, for inspection.
-    QLineSeries *DrawnSeries() const { return drawn_; }
+    QLineSeries* DrawnSeries() const { return drawn_; }
 
 private:
     friend class TChart;
@@ -66,7 +66,7 @@ private:
     void MarkChanged();
     void ApplyLook();
 
-    TChart *chart_ = nullptr;
+    TChart* chart_ = nullptr;
     QPointer<QLineSeries> drawn_;
     QString title_;
     QColor color_ = Qt::black;

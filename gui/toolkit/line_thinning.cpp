@@ -5,13 +5,13 @@
 
 namespace {
 
-bool IsFinite(const QPointF &p)
+bool IsFinite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
 // Keeps the first, lowest, highest and last point of points[first..last], in their order.
-void KeepColumn(const std::vector<QPointF> &points, size_t first, size_t last, std::vector<QPointF> &kept)
+void KeepColumn(const std::vector<QPointF>& points, size_t first, size_t last, std::vector<QPointF>& kept)
 {
     size_t lowest = first, highest = first;
     for (size_t i = first; i <= last; ++i) {
@@ -29,7 +29,7 @@ void KeepColumn(const std::vector<QPointF> &points, size_t first, size_t last, s
 
 } // namespace
 
-std::vector<QPointF> ThinForDrawing(const std::vector<QPointF> &points, int columns)
+std::vector<QPointF> ThinForDrawing(const std::vector<QPointF>& points, int columns)
 {
     std::vector<QPointF> finite;
     finite.reserve(points.size());
@@ -42,7 +42,7 @@ std::vector<QPointF> ThinForDrawing(const std::vector<QPointF> &points, int colu
     const double width = finite.back().x() - left;
     std::vector<QPointF> kept;
     kept.reserve(static_cast<size_t>(columns) * 4);
-    auto columnOf = [&](const QPointF &p) {
+    auto columnOf = [&](const QPointF& p) {
         if (!(width > 0))
             return 0;
         return std::min(columns - 1, static_cast<int>((p.x() - left) / width * columns));

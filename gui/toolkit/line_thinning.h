@@ -9,4 +9,4 @@
 // from each, the first, lowest, highest and last point are kept, in their
 // order: the drawn line then covers the same pixels as the full one.
 // Points not finite are left out. `points` must be in ascending x.
-std::vector<QPointF> ThinForDrawing(const std::vector<QPointF> &points, int columns);
+std::vector<QPointF> ThinForDrawing(const std::vector<QPointF>& points, int columns);

@@ -16,14 +16,14 @@ namespace {
 // Grid lines are drawn inside the cells here; the design's sizes exclude them.
 constexpr int kLineWidth = 1;
 
-bool HasOption(const QString &options, const char *name)
+bool HasOption(const QString& options, const char* name)
 {
     const QStringList set = options.split(QLatin1Char(','), Qt::SkipEmptyParts);
     return std::any_of(set.begin(), set.end(),
-                       [name](const QString &option) { return option.trimmed() == QLatin1String(name); });
+                       [name](const QString& option) { return option.trimmed() == QLatin1String(name); });
 }
 
-void SetUpHeader(QHeaderView *header)
+void SetUpHeader(QHeaderView* header)
 {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
@@ -38,7 +38,7 @@ TStringGrid::TCell::operator QString() const
     return model_->CellText(col_, row_);
 }
 
-TStringGrid::TCell &TStringGrid::TCell::operator=(const QString &text)
+TStringGrid::TCell& TStringGrid::TCell::operator=(const QString& text)
 {
     model_->SetCellText(col_, row_, text);
     return *this;
@@ -49,7 +49,7 @@ void TStringGrid::TCell::SetFloat(double value, TFloatFormat format, int precisi
     model_->SetCellFloat(col_, row_, value, format, precision, digits);
 }
 
-TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new TGridModel(this))
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGridModel(this))
 {
     setModel(model_);
     SetUpHeader(horizontalHeader());
@@ -60,7 +60,7 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), model_(new TGrid
     setCornerButtonEnabled(false);
     connect(model_, &TGridModel::CellsWritten, this, &TStringGrid::ShowWrittenCells);
     // The fixed corner cell is Qt's corner button, which draws no text of its own.
-    corner_ = findChild<QAbstractButton *>();
+    corner_ = findChild<QAbstractButton*>();
     if (corner_)
         corner_->installEventFilter(this);
     SetDefaultColWidth(defaultColWidth_);
@@ -109,7 +109,7 @@ void TStringGrid::SetDefaultRowHeight(int height)
     horizontalHeader()->setFixedHeight(height + kLineWidth);
 }
 
-void TStringGrid::SetOptions(const QString &options)
+void TStringGrid::SetOptions(const QString& options)
 {
     options_ = options;
     setShowGrid(HasOption(options, "goVertLine") || HasOption(options, "goHorzLine"));
@@ -131,7 +131,7 @@ void TStringGrid::ShowWrittenCells()
         corner_->update();
 }
 
-bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == corner_ && event->type() == QEvent::Paint) {
         PaintCorner(corner_);
@@ -140,7 +140,7 @@ bool TStringGrid::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
-void TStringGrid::PaintCorner(QWidget *corner)
+void TStringGrid::PaintCorner(QWidget* corner)
 {
     QPainter painter(corner);
     QStyleOptionHeader option;

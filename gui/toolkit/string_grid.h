@@ -28,22 +28,22 @@ public:
     public:
         operator QString() const;
         QString Text() const { return *this; }
-        TCell &operator=(const QString &text);
+        TCell& operator=(const QString& text);
         // Copies the other cell's text, not the reference.
-        TCell &operator=(const TCell &other) { return *this = other.Text(); }
-        TCell &operator=(const char *text) { return *this = QString::fromUtf8(text); }
+        TCell& operator=(const TCell& other) { return *this = other.Text(); }
+        TCell& operator=(const char* text) { return *this = QString::fromUtf8(text); }
         // Shows FloatToStrF(value, format, precision, digits); the text is
         // formed when it is read or drawn.
         void SetFloat(double value, TFloatFormat format, int precision, int digits);
 
     private:
         friend class TStringGrid;
-        TCell(TGridModel *model, int32_t col, int32_t row) : model_(model), col_(col), row_(row) {}
-        TGridModel *model_;
+        TCell(TGridModel* model, int32_t col, int32_t row) : model_(model), col_(col), row_(row) {}
+        TGridModel* model_;
         int32_t col_, row_;
     };
 
-    explicit TStringGrid(QWidget *parent = nullptr);
+    explicit TStringGrid(QWidget* parent = nullptr);
 
     TCell Cells(int32_t col, int32_t row) { return TCell(model_, col, row); }
     QString Cells(int32_t col, int32_t row) const;
@@ -59,17 +59,17 @@ public:
     void SetDefaultRowHeight(int height);
 
     QString Options() const { return options_; }
-    void SetOptions(const QString &options);
+    void SetOptions(const QString& options);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowWrittenCells();
-    void PaintCorner(QWidget *corner);
+    void PaintCorner(QWidget* corner);
 
-    TGridModel *model_;
-    QWidget *corner_ = nullptr;
+    TGridModel* model_;
+    QWidget* corner_ = nullptr;
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     QString options_;

@@ -18,12 +18,17 @@ std::string Expected(const std::string& file)
     return text.str();
 }
 
-std::string Echo(const std::string& values) { return "\t\tВХОДНЫЕ ДАННЫЕ\n" + values + "\n\n\n"; }
+std::string Echo(const std::string& values)
+{
+    return "\t\tВХОДНЫЕ ДАННЫЕ\n" + values + "\n\n\n";
+}
 
-std::string Message(const std::string& text) { return "\n\a\t\t" + text + "\n"; }
+std::string Message(const std::string& text)
+{
+    return "\n\a\t\t" + text + "\n";
+}
 
-const std::string kDefaultEcho =
-    Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50");
+const std::string kDefaultEcho = Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50");
 
 struct ConsoleCase {
     const char* name;
@@ -32,7 +37,10 @@ struct ConsoleCase {
     int status;
 };
 
-void PrintTo(const ConsoleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConsoleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ConsoleProgram : public testing::TestWithParam<ConsoleCase> {};
 
@@ -111,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "X[00]=3.00     20.517164      12.412277      9.710107       8.241910       7.286187       "
                         "6.600741       6.078279       5.663006       5.322661       5.037122       4.793101       \n",
                     0},
-        ConsoleCase{"Letters", "abc\n", Message("Не удалось прочитать значение xn: это не число (дробная часть "
-                                                "отделяется точкой)!"),
+        ConsoleCase{"Letters", "abc\n",
+                    Message("Не удалось прочитать значение xn: это не число (дробная часть "
+                            "отделяется точкой)!"),
                     1},
         ConsoleCase{"CommaDecimal", "-2 0,25 1 4 1 0 8 0,00001 20 50\n",
                     Message("Не удалось прочитать значение an: это не число (дробная часть отделяется точкой)!"), 1},
@@ -141,10 +150,9 @@ TEST(ConsoleProgramOutput, AReaderThatLeavesEarlyDoesNotKillIt)
 {
     // A long table into a pipe whose reader stops after a few bytes: the program
     // must end normally, not by a broken-pipe signal.
-    const TProcessResult r =
-        RunCommand({"/bin/bash", "-c", "\"$0\" | head -c 100 >/dev/null; echo \"${PIPESTATUS[0]}\"",
-                    FENTRA_CONSOLE_PROGRAM},
-                   "-2 0.25 1 4 1 0 8 0.00001 200000 50\n", 60);
+    const TProcessResult r = RunCommand(
+        {"/bin/bash", "-c", "\"$0\" | head -c 100 >/dev/null; echo \"${PIPESTATUS[0]}\"", FENTRA_CONSOLE_PROGRAM},
+        "-2 0.25 1 4 1 0 8 0.00001 200000 50\n", 60);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.output, "0\n");
 }

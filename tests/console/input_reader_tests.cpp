@@ -15,7 +15,10 @@ struct ReadCase {
     int32_t N, Km;        // when ok
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReadInputsCases : public testing::TestWithParam<ReadCase> {};
 
@@ -47,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EightAfterZero", "-2 0.25 1 4 1 0 8 0.00001 08 50", true, {}, 0, 8},
         // The integer reading takes "0x" even without a digit after it.
         ReadCase{"BarePrefix", "-2 0.25 1 4 1 0 8 0.00001 0x 5", true, {}, 0, 5},
-        ReadCase{"IntegerLimits", "-2 0.25 1 4 1 0 8 0.00001 2147483647 -2147483648", true, {}, INT32_MAX,
-                 INT32_MIN},
+        ReadCase{"IntegerLimits", "-2 0.25 1 4 1 0 8 0.00001 2147483647 -2147483648", true, {}, INT32_MAX, INT32_MIN},
         ReadCase{"HexRealAndExponent", "0x1p3 .5e1 1 4 1 0 8 1e-5 20 50", true, {}, 20, 50},
         ReadCase{"DigitsAfterRealGlued", "-2 0.25 1 4 1 0 8 0.00001 20 50abc", true, {}, 20, 50},
         ReadCase{"Empty", "", false, {rpEndOfInput, 0}, 0, 0},
@@ -61,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NTooLarge", "-2 0.25 1 4 1 0 8 0.00001 2147483648 50", false, {rpOutOfRange, 8}, 0, 0},
         ReadCase{"KmTooSmall", "-2 0.25 1 4 1 0 8 0.00001 20 -2147483649", false, {rpOutOfRange, 9}, 0, 0},
         ReadCase{"HexTooLarge", "-2 0.25 1 4 1 0 8 0.00001 0x80000000 50", false, {rpOutOfRange, 8}, 0, 0},
-        ReadCase{"ManyDigits", "-2 0.25 1 4 1 0 8 0.00001 99999999999999999999999 50", false, {rpOutOfRange, 8}, 0,
-                 0},
+        ReadCase{"ManyDigits", "-2 0.25 1 4 1 0 8 0.00001 99999999999999999999999 50", false, {rpOutOfRange, 8}, 0, 0},
         ReadCase{"NotANumberReal", "nan 0.25 1 4 1 0 8 0.00001 20 50", false, {rpNotFinite, 0}, 0, 0},
         ReadCase{"InfiniteReal", "-2 0.25 1 4 1 0 8 -inf 20 50", false, {rpNotFinite, 7}, 0, 0},
         ReadCase{"OverflowingReal", "-2 0.25 1e999 4 1 0 8 0.00001 20 50", false, {rpNotFinite, 2}, 0, 0}),

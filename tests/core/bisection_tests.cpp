@@ -14,11 +14,14 @@ struct BisectCase {
     double C, D, Eps;
     int32_t Km;
     bool found;
-    double root;          // exact, when found
-    double residualNear;  // approximate, when found
+    double root;         // exact, when found
+    double residualNear; // approximate, when found
 };
 
-void PrintTo(const BisectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BisectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BisectRootCases : public testing::TestWithParam<BisectCase> {};
 
@@ -54,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         BisectCase{"NegativeRootKm15", -3, 0, 1e-5, 15, false, 0, 0},
         BisectCase{"NoSignChange", 0, 1, 1e-5, 50, false, 0, 0},
         BisectCase{"CoarseTolerance", 0, 8, 0.5, 4, true, 1.5, 0.4731301601},
-        BisectCase{"CoarseToleranceKm3", 0, 8, 0.5, 3, false, 0, 0},
-        BisectCase{"KmZero", 0, 8, 1e-5, 0, false, 0, 0},
+        BisectCase{"CoarseToleranceKm3", 0, 8, 0.5, 3, false, 0, 0}, BisectCase{"KmZero", 0, 8, 1e-5, 0, false, 0, 0},
         BisectCase{"KmNegative", 0, 8, 1e-5, -7, false, 0, 0},
         BisectCase{"UnreachableTolerance", 0, 8, 1e-16, 50, false, 0, 0},
         // Stops as soon as the ends stop changing instead of running 2^31 passes.

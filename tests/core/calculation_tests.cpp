@@ -86,7 +86,10 @@ struct RunCase {
     int32_t shownRows;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RunOutcomes : public testing::TestWithParam<RunCase> {};
 
@@ -106,38 +109,74 @@ TEST_P(RunOutcomes, OutcomeAndRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunOutcomes,
-    testing::Values(
-        RunCase{"Km19", [](TCalcInput& in) { in.Km = 19; }, coNoRoot, sfNone, 0},
-        RunCase{"Km20", [](TCalcInput& in) { in.Km = 20; }, coSolved, sfNone, 4},
-        RunCase{"KmZero", [](TCalcInput& in) { in.Km = 0; }, coNoRoot, sfNone, 0},
-        RunCase{"KmNegative", [](TCalcInput& in) { in.Km = -3; }, coNoRoot, sfNone, 0},
-        RunCase{"EpsOne", [](TCalcInput& in) { in.Eps = 1; }, coBadTolerance, sfNone, 0},
-        RunCase{"EpsZero", [](TCalcInput& in) { in.Eps = 0; }, coBadTolerance, sfNone, 0},
-        RunCase{"EpsNegative", [](TCalcInput& in) { in.Eps = -0.5; }, coBadTolerance, sfNone, 0},
-        RunCase{"EpsNan", [](TCalcInput& in) { in.Eps = nan; }, coBadTolerance, sfNone, 0},
-        RunCase{"EpsHalf", [](TCalcInput& in) { in.Eps = 0.5; }, coSolved, sfNone, 4},
-        RunCase{"EpsJustBelowOne", [](TCalcInput& in) { in.Eps = 0.999999; }, coSolved, sfNone, 4},
-        RunCase{"NoArguments", [](TCalcInput& in) { in.N = 0; }, coSolved, sfNone, 4},
-        RunCase{"NoParameters", [](TCalcInput& in) { in.An = 1.5; in.Ak = 1; }, coSolved, sfNone, 0},
-        RunCase{"SweepShorterThanStorage", [](TCalcInput& in) { in.An = -2; in.Ak = -1.7; in.Da = 0.1; },
-                coSolved, sfNone, 3},
-        RunCase{"SweepLongerThanStorage", [](TCalcInput& in) { in.An = 0; in.Ak = 1; in.Da = 0.1; },
-                coSolved, sfNone, 10},
-        RunCase{"EqualEndsNegativeStep", [](TCalcInput& in) { in.An = 2; in.Ak = 2; in.Da = -1; },
-                coSolved, sfNone, 1},
-        RunCase{"NegativeN", [](TCalcInput& in) { in.N = -1; }, coNoStorage, sfNegativeN, 0},
-        // The storage is sized before the tolerance is looked at.
-        RunCase{"NegativeNBeforeTolerance", [](TCalcInput& in) { in.N = -1; in.Eps = 2; },
-                coNoStorage, sfNegativeN, 0},
-        RunCase{"ZeroStep", [](TCalcInput& in) { in.Da = 0; }, coNoStorage, sfParamCountUndefined, 0},
-        RunCase{"NanStep", [](TCalcInput& in) { in.Da = nan; }, coNoStorage, sfParamCountUndefined, 0},
-        RunCase{"TinyStep", [](TCalcInput& in) { in.Da = 1e-300; }, coNoStorage, sfParamCountOutOfRange, 0},
-        RunCase{"ReversedRange", [](TCalcInput& in) { in.An = 5; in.Ak = 1; }, coNoStorage,
-                sfParamCountNegative, 0},
-        RunCase{"Terabytes", [](TCalcInput& in) { in.N = 2000000000; in.Da = 1e-6; }, coNoStorage, sfTooLarge,
-                0},
-        RunCase{"LargestCounts", [](TCalcInput& in) { in.N = INT32_MAX; in.An = 0; in.Ak = 2147483646; },
-                coNoStorage, sfTooLarge, 0}),
+    testing::Values(RunCase{"Km19", [](TCalcInput& in) { in.Km = 19; }, coNoRoot, sfNone, 0},
+                    RunCase{"Km20", [](TCalcInput& in) { in.Km = 20; }, coSolved, sfNone, 4},
+                    RunCase{"KmZero", [](TCalcInput& in) { in.Km = 0; }, coNoRoot, sfNone, 0},
+                    RunCase{"KmNegative", [](TCalcInput& in) { in.Km = -3; }, coNoRoot, sfNone, 0},
+                    RunCase{"EpsOne", [](TCalcInput& in) { in.Eps = 1; }, coBadTolerance, sfNone, 0},
+                    RunCase{"EpsZero", [](TCalcInput& in) { in.Eps = 0; }, coBadTolerance, sfNone, 0},
+                    RunCase{"EpsNegative", [](TCalcInput& in) { in.Eps = -0.5; }, coBadTolerance, sfNone, 0},
+                    RunCase{"EpsNan", [](TCalcInput& in) { in.Eps = nan; }, coBadTolerance, sfNone, 0},
+                    RunCase{"EpsHalf", [](TCalcInput& in) { in.Eps = 0.5; }, coSolved, sfNone, 4},
+                    RunCase{"EpsJustBelowOne", [](TCalcInput& in) { in.Eps = 0.999999; }, coSolved, sfNone, 4},
+                    RunCase{"NoArguments", [](TCalcInput& in) { in.N = 0; }, coSolved, sfNone, 4},
+                    RunCase{"NoParameters",
+                            [](TCalcInput& in) {
+                                in.An = 1.5;
+                                in.Ak = 1;
+                            },
+                            coSolved, sfNone, 0},
+                    RunCase{"SweepShorterThanStorage",
+                            [](TCalcInput& in) {
+                                in.An = -2;
+                                in.Ak = -1.7;
+                                in.Da = 0.1;
+                            },
+                            coSolved, sfNone, 3},
+                    RunCase{"SweepLongerThanStorage",
+                            [](TCalcInput& in) {
+                                in.An = 0;
+                                in.Ak = 1;
+                                in.Da = 0.1;
+                            },
+                            coSolved, sfNone, 10},
+                    RunCase{"EqualEndsNegativeStep",
+                            [](TCalcInput& in) {
+                                in.An = 2;
+                                in.Ak = 2;
+                                in.Da = -1;
+                            },
+                            coSolved, sfNone, 1},
+                    RunCase{"NegativeN", [](TCalcInput& in) { in.N = -1; }, coNoStorage, sfNegativeN, 0},
+                    // The storage is sized before the tolerance is looked at.
+                    RunCase{"NegativeNBeforeTolerance",
+                            [](TCalcInput& in) {
+                                in.N = -1;
+                                in.Eps = 2;
+                            },
+                            coNoStorage, sfNegativeN, 0},
+                    RunCase{"ZeroStep", [](TCalcInput& in) { in.Da = 0; }, coNoStorage, sfParamCountUndefined, 0},
+                    RunCase{"NanStep", [](TCalcInput& in) { in.Da = nan; }, coNoStorage, sfParamCountUndefined, 0},
+                    RunCase{"TinyStep", [](TCalcInput& in) { in.Da = 1e-300; }, coNoStorage, sfParamCountOutOfRange, 0},
+                    RunCase{"ReversedRange",
+                            [](TCalcInput& in) {
+                                in.An = 5;
+                                in.Ak = 1;
+                            },
+                            coNoStorage, sfParamCountNegative, 0},
+                    RunCase{"Terabytes",
+                            [](TCalcInput& in) {
+                                in.N = 2000000000;
+                                in.Da = 1e-6;
+                            },
+                            coNoStorage, sfTooLarge, 0},
+                    RunCase{"LargestCounts",
+                            [](TCalcInput& in) {
+                                in.N = INT32_MAX;
+                                in.An = 0;
+                                in.Ak = 2147483646;
+                            },
+                            coNoStorage, sfTooLarge, 0}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST(RunCalculation, RefusesStorageAboveTheLimit)

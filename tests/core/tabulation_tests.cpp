@@ -26,9 +26,9 @@ struct ValueCase {
 TEST(FunctionValue, BothBranchesAndThePointsWithoutValue)
 {
     const ValueCase cases[] = {
-        {-2, 1, "5.128550"},   {0.75, 1, "3.146885"},  {1, 1, "0.605030"}, // x = 1 takes the second branch
-        {1.5, -1, "7.010277"}, {2.75, 4, "5.828456"},  {0.5, 4, "-2.125171"},
-        {1, -2, nullptr},      {2, -1, nullptr},       // a x + b^2 < 0
+        {-2, 1, "5.128550"},   {0.75, 1, "3.146885"}, {1, 1, "0.605030"}, // x = 1 takes the second branch
+        {1.5, -1, "7.010277"}, {2.75, 4, "5.828456"}, {0.5, 4, "-2.125171"},
+        {1, -2, nullptr},      {2, -1, nullptr}, // a x + b^2 < 0
     };
     for (const ValueCase& c : cases) {
         double y = kSentinel;
@@ -76,7 +76,10 @@ struct SweepCase {
     std::vector<double> rows; // the A entries written, exactly
 };
 
-void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SweepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Sweep : public testing::TestWithParam<SweepCase> {};
 
@@ -96,18 +99,20 @@ TEST_P(Sweep, WritesTheSweepValuesAndNothingBeyond)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Sweep,
-    testing::Values(
-        SweepCase{"Default", 1, 4, 1, 4, {1, 2, 3, 4}},
-        // The eleventh value 0.9999999999999999 is not above Ak, but there are only ten rows.
-        SweepCase{"MoreValuesThanRows",
-                  0, 1, 0.1, 10,
-                  {0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5, 0.6, 0.7, 0.7999999999999999, 0.8999999999999999}},
-        SweepCase{"FewerValuesThanRows", -2, -1.7, 0.1, 4, {-2, -1.9, -1.7999999999999998}},
-        SweepCase{"NoValue", 1.5, 1, 1, 0, {}},
-        SweepCase{"SingleValue", 3, 3, 0.5, 1, {3}},
-        // A sweep that never passes Ak ends when the rows are full.
-        SweepCase{"NegativeStep", 0, 0, -1, 1, {0}},
-        SweepCase{"StepLostInRounding", 1e16, 1e16 + 4, 0.5, 3, {1e16, 1e16, 1e16}}),
+    testing::Values(SweepCase{"Default", 1, 4, 1, 4, {1, 2, 3, 4}},
+                    // The eleventh value 0.9999999999999999 is not above Ak, but there are only ten rows.
+                    SweepCase{
+                        "MoreValuesThanRows",
+                        0,
+                        1,
+                        0.1,
+                        10,
+                        {0, 0.1, 0.2, 0.30000000000000004, 0.4, 0.5, 0.6, 0.7, 0.7999999999999999, 0.8999999999999999}},
+                    SweepCase{"FewerValuesThanRows", -2, -1.7, 0.1, 4, {-2, -1.9, -1.7999999999999998}},
+                    SweepCase{"NoValue", 1.5, 1, 1, 0, {}}, SweepCase{"SingleValue", 3, 3, 0.5, 1, {3}},
+                    // A sweep that never passes Ak ends when the rows are full.
+                    SweepCase{"NegativeStep", 0, 0, -1, 1, {0}},
+                    SweepCase{"StepLostInRounding", 1e16, 1e16 + 4, 0.5, 3, {1e16, 1e16, 1e16}}),
     [](const testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 TEST(TabulateFunction, TwentyByFourWithoutFlags)

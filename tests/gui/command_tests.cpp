@@ -31,10 +31,10 @@ protected:
         ASSERT_EQ(box, "") << "Execute showed a message";
     }
 
-    static bool Ascending(const TLineSeries *series)
+    static bool Ascending(const TLineSeries* series)
     {
-        const auto &p = series->Points();
-        return std::is_sorted(p.begin(), p.end(), [](auto &a, auto &b) { return a.x() < b.x(); });
+        const auto& p = series->Points();
+        return std::is_sorted(p.begin(), p.end(), [](auto& a, auto& b) { return a.x() < b.x(); });
     }
 };
 
@@ -56,7 +56,7 @@ QStringList RowOf(int row)
 
 QStringList LocalizedAll(QStringList texts)
 {
-    for (QString &t : texts)
+    for (QString& t : texts)
         t = Localized(t);
     return texts;
 }
@@ -85,7 +85,7 @@ TEST_F(Commands, ExecuteShowsTheRootResidualAndTable)
     Execute();
     EXPECT_EQ(Form1->Edit11->GetText(), Localized("1,315971375"));
     EXPECT_EQ(Form1->Edit12->GetText(), Localized("-5,680720199E-000006"));
-    const TStringGrid *grid = Form1->StringGrid1;
+    const TStringGrid* grid = Form1->StringGrid1;
     ASSERT_EQ(grid->RowCount(), 21);
     ASSERT_EQ(grid->ColCount(), 5);
     EXPECT_EQ(RowOf(0), QStringList({"X/A", "A[0]=1", "A[1]=2", "A[2]=3", "A[3]=4"}));
@@ -100,9 +100,9 @@ TEST_F(Commands, ExecuteShowsTheRootResidualAndTable)
 TEST_F(Commands, ExecuteDrawsFourLinesOfTwentyPoints)
 {
     Execute();
-    const TChart *chart = Form1->Chart1;
+    const TChart* chart = Form1->Chart1;
     for (int i = 0; i < 4; ++i) {
-        const TLineSeries *series = chart->GetSeries(i);
+        const TLineSeries* series = chart->GetSeries(i);
         EXPECT_EQ(series->Title(), "A[" + QString::number(i) + "]");
         ASSERT_EQ(series->Count(), 20) << i;
         EXPECT_EQ(series->XValue(0), -2.0);
@@ -129,17 +129,17 @@ TEST_F(Commands, RunningTwiceShowsTheSameAsOnce)
 // ---------------------------------------------------------------- messages
 
 struct MessageCase {
-    const char *name;
+    const char* name;
     TInputs inputs;
     QString message;
 };
 
-void PrintTo(const MessageCase &c, std::ostream *os)
+void PrintTo(const MessageCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-TInputs With(void (*change)(TInputs &))
+TInputs With(void (*change)(TInputs&))
 {
     TInputs inputs;
     change(inputs);
@@ -160,19 +160,19 @@ TEST_P(Messages, ShowTheMessageAndLeaveTheWindowAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Table, Messages,
     testing::Values(
-        MessageCase{"EpsOne", With([](TInputs &in) { in.Eps = "1"; }), kTolerance},
-        MessageCase{"EpsZero", With([](TInputs &in) { in.Eps = "0"; }), kTolerance},
-        MessageCase{"EpsNegative", With([](TInputs &in) { in.Eps = "-0,5"; }), kTolerance},
-        MessageCase{"Km19", With([](TInputs &in) { in.Km = "19"; }), "Решение не найдено за 19 итераций"},
-        MessageCase{"Km0", With([](TInputs &in) { in.Km = "0"; }), "Решение не найдено за 0 итераций"},
-        MessageCase{"KmNegative", With([](TInputs &in) { in.Km = "-3"; }), "Решение не найдено за -3 итераций"},
-        MessageCase{"KmLeadingZero", With([](TInputs &in) { in.Km = "019"; }), "Решение не найдено за 19 итераций"}),
-    [](const auto &info) { return std::string(info.param.name); });
+        MessageCase{"EpsOne", With([](TInputs& in) { in.Eps = "1"; }), kTolerance},
+        MessageCase{"EpsZero", With([](TInputs& in) { in.Eps = "0"; }), kTolerance},
+        MessageCase{"EpsNegative", With([](TInputs& in) { in.Eps = "-0,5"; }), kTolerance},
+        MessageCase{"Km19", With([](TInputs& in) { in.Km = "19"; }), "Решение не найдено за 19 итераций"},
+        MessageCase{"Km0", With([](TInputs& in) { in.Km = "0"; }), "Решение не найдено за 0 итераций"},
+        MessageCase{"KmNegative", With([](TInputs& in) { in.Km = "-3"; }), "Решение не найдено за -3 итераций"},
+        MessageCase{"KmLeadingZero", With([](TInputs& in) { in.Km = "019"; }), "Решение не найдено за 19 итераций"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Commands, NoStorageShowsTheRunsReasonAndChangesNothing)
 {
     Execute();
-    for (const char *da : {"0", "-1"}) {
+    for (const char* da : {"0", "-1"}) {
         TInputs inputs;
         inputs.Da = da;
         EnterInputs(inputs);
@@ -198,12 +198,12 @@ TEST_F(Commands, ANegativeNIsRefusedWithAMessage)
 // ---------------------------------------------------------------- conversion errors
 
 struct BadFieldCase {
-    const char *name;
-    std::vector<std::pair<TEdit * TForm1::*, const char *>> texts; // raw texts, not localised
+    const char* name;
+    std::vector<std::pair<TEdit * TForm1::*, const char*>> texts; // raw texts, not localised
     QString message;
 };
 
-void PrintTo(const BadFieldCase &c, std::ostream *os)
+void PrintTo(const BadFieldCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -213,7 +213,7 @@ class ConversionErrors : public Commands, public testing::WithParamInterface<Bad
 TEST_P(ConversionErrors, NameTheFirstBadFieldInReadingOrderAndChangeNothing)
 {
     Execute();
-    for (const auto &[field, text] : GetParam().texts)
+    for (const auto& [field, text] : GetParam().texts)
         (Form1->*field)->SetText(QString::fromUtf8(text));
     const TWindowState before = StateOfWindow();
     EXPECT_EQ(Click(Form1->Button2), GetParam().message);
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFieldCase{
             "NBeforeKm", {{&TForm1::Edit10, "k"}, {&TForm1::Edit3, "n"}}, "'n' не является правильным целым числом"},
         BadFieldCase{"GroupedDigits", {{&TForm1::Edit3, "1 000"}}, "'1 000' не является правильным целым числом"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Commands, ExecuteAfterClearNamesTheEmptyXn)
 {
@@ -299,9 +299,9 @@ TEST_P(ParameterCount, GridShowsEveryColumnAndTheChartAtMostSevenLines)
     EXPECT_EQ(Form1->StringGrid1->ColCount(), P + 1);
     EXPECT_EQ(Form1->StringGrid1->Cells(P, 0), "A[" + QString::number(P - 1) + "]=" + QString::number(P));
     EXPECT_FALSE(Form1->StringGrid1->Cells(P, 20).Text().isEmpty());
-    const TChart *chart = Form1->Chart1;
+    const TChart* chart = Form1->Chart1;
     for (int i = 0; i < 7; ++i) {
-        const TLineSeries *series = chart->GetSeries(i);
+        const TLineSeries* series = chart->GetSeries(i);
         EXPECT_EQ(series->Count(), i < P ? 20 : 0) << i;
         EXPECT_EQ(series->Title(), i < P ? "A[" + QString::number(i) + "]" : QString()) << i;
         EXPECT_EQ(series->DrawnSeries()->isVisible(), i < 4) << "only the active ones are drawn";
@@ -353,7 +353,7 @@ TEST_F(Commands, FlaggedCellsShowErrAndAddNoPoint)
     EnterInputs(inputs);
     Execute();
     EXPECT_EQ(ColumnOf(1), LocalizedAll({"A[0]=-1", "4,26389", "1,16899", "Err", "Err"}));
-    const TLineSeries *series = Form1->Chart1->GetSeries(0);
+    const TLineSeries* series = Form1->Chart1->GetSeries(0);
     ASSERT_EQ(series->Count(), 2);
     EXPECT_EQ(series->XValue(0), 0.0);
     EXPECT_EQ(series->XValue(1), 1.0);
@@ -371,7 +371,7 @@ TEST_F(Commands, ANegativeStepListsArgumentsFallingAndLinesRising)
     EXPECT_EQ(column[2], Localized("X[1]=1,75"));
     EXPECT_EQ(column[20], Localized("X[19]=-2,75"));
     for (int i = 0; i < 4; ++i) {
-        const TLineSeries *series = Form1->Chart1->GetSeries(i);
+        const TLineSeries* series = Form1->Chart1->GetSeries(i);
         ASSERT_EQ(series->Count(), 20);
         EXPECT_TRUE(Ascending(series));
         EXPECT_EQ(series->XValue(0), -2.75);
@@ -406,11 +406,11 @@ TEST_F(Commands, ALongRunKeepsEveryPointAndDrawsAThinnedLine)
     EXPECT_EQ(Form1->StringGrid1->ColCount(), 8);
     EXPECT_TRUE(Form1->StringGrid1->Cells(0, 100000).Text().startsWith(Localized("X[99999]=7,999")));
     for (int i = 0; i < 7; ++i) {
-        const TLineSeries *series = Form1->Chart1->GetSeries(i);
+        const TLineSeries* series = Form1->Chart1->GetSeries(i);
         EXPECT_EQ(series->Count(), 100000) << i;
         EXPECT_TRUE(Ascending(series));
     }
-    const QLineSeries *drawn = Form1->Chart1->GetSeries(0)->DrawnSeries();
+    const QLineSeries* drawn = Form1->Chart1->GetSeries(0)->DrawnSeries();
     EXPECT_GT(drawn->count(), 100);
     EXPECT_LT(drawn->count(), 20000);
 }

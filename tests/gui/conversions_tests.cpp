@@ -26,10 +26,10 @@ struct FormatCase {
     double value;
     int precision;
     int digits;
-    const char *commaText;
+    const char* commaText;
 };
 
-void PrintTo(const FormatCase &c, std::ostream *os)
+void PrintTo(const FormatCase& c, std::ostream* os)
 {
     *os << c.value << " p" << c.precision << " d" << c.digits;
 }
@@ -38,7 +38,7 @@ class GeneralFormat : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(GeneralFormat, WritesTheLocalesSeparator)
 {
-    const FormatCase &c = GetParam();
+    const FormatCase& c = GetParam();
     EXPECT_EQ(FloatToStrF(c.value, ffGeneral, c.precision, c.digits, kComma), QString::fromUtf8(c.commaText));
     EXPECT_EQ(FloatToStrF(c.value, ffGeneral, c.precision, c.digits, kPoint), WithPoint(c.commaText));
 }
@@ -85,19 +85,19 @@ TEST(IntToStr, WritesDigitsAndAMinus)
 // ---------------------------------------------------------------- StrToFloat, StrToInt
 
 struct ReadCase {
-    const char *text;
+    const char* text;
     std::optional<double> underComma;
     std::optional<double> underPoint;
 };
 
-void PrintTo(const ReadCase &c, std::ostream *os)
+void PrintTo(const ReadCase& c, std::ostream* os)
 {
     *os << '\'' << c.text << '\'';
 }
 
 class ReadFloat : public testing::TestWithParam<ReadCase> {};
 
-void ExpectRead(const QString &text, const QLocale &locale, std::optional<double> expected)
+void ExpectRead(const QString& text, const QLocale& locale, std::optional<double> expected)
 {
     if (expected) {
         EXPECT_EQ(StrToFloat(text, locale), *expected) << locale.name().toStdString();
@@ -106,14 +106,14 @@ void ExpectRead(const QString &text, const QLocale &locale, std::optional<double
     try {
         StrToFloat(text, locale);
         ADD_FAILURE() << "accepted under " << locale.name().toStdString();
-    } catch (const EConvertError &e) {
+    } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'" + text + "' не является правильным числом");
     }
 }
 
 TEST_P(ReadFloat, AcceptsOnlyWholeNumbersInTheLocalesNotation)
 {
-    const ReadCase &c = GetParam();
+    const ReadCase& c = GetParam();
     ExpectRead(QString::fromUtf8(c.text), kComma, c.underComma);
     ExpectRead(QString::fromUtf8(c.text), kPoint, c.underPoint);
 }
@@ -143,12 +143,12 @@ TEST(StrToInt, ReadsDecimal32BitIntegers)
 
 TEST(StrToInt, RefusesWhatIsNoIntegerQuotingTheText)
 {
-    for (const char *text : {"20,5", "20.5", "", "2147483648", "0x14", "1e3", "1 000", "abc"}) {
-        for (const QLocale &locale : {kComma, kPoint}) {
+    for (const char* text : {"20,5", "20.5", "", "2147483648", "0x14", "1e3", "1 000", "abc"}) {
+        for (const QLocale& locale : {kComma, kPoint}) {
             try {
                 StrToInt(QString::fromUtf8(text), locale);
                 ADD_FAILURE() << "accepted '" << text << "'";
-            } catch (const EConvertError &e) {
+            } catch (const EConvertError& e) {
                 EXPECT_EQ(e.Message(), "'" + QString::fromUtf8(text) + "' не является правильным целым числом");
             }
         }
@@ -157,7 +157,7 @@ TEST(StrToInt, RefusesWhatIsNoIntegerQuotingTheText)
 
 TEST(Conversions, FollowTheEnvironmentsLocale)
 {
-    const QLocale &expected = CommaLocale() ? kComma : kPoint;
+    const QLocale& expected = CommaLocale() ? kComma : kPoint;
     EXPECT_EQ(FloatToStr(-1.75), FloatToStr(-1.75, expected));
     EXPECT_EQ(StrToFloat(Localized("0,25")), 0.25);
     EXPECT_THROW(StrToFloat(CommaLocale() ? "0.25" : "0,25"), EConvertError);

@@ -8,7 +8,7 @@
 
 #include "toolkit/application.h"
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (at build time) needs no windows.

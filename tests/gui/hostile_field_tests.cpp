@@ -12,11 +12,11 @@ namespace {
 const QString kLongNumber = QString(4000, QLatin1Char('7'));
 
 struct HostileText {
-    const char *name;
+    const char* name;
     QString text;
 };
 
-void PrintTo(const HostileText &c, std::ostream *os)
+void PrintTo(const HostileText& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -27,7 +27,7 @@ QString GroupedThousand()
 }
 
 // The text as the conversion error quotes it.
-QString Quoted(const QString &text)
+QString Quoted(const QString& text)
 {
     return text.size() <= 64 ? text : text.left(64) + QStringLiteral("…");
 }
@@ -41,7 +41,7 @@ protected:
         ASSERT_EQ(Click(Form1->Button2), ""); // the results of a run are on show
     }
 
-    void ExpectRefused(TEdit *field, const QString &message)
+    void ExpectRefused(TEdit* field, const QString& message)
     {
         EnterInputs(TInputs{});
         field->SetText(GetParam().text);
@@ -68,20 +68,20 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileFields,
                                          HostileText{"FourThousandDigits", kLongNumber},
                                          HostileText{"Cyrillic", "двадцать"},
                                          HostileText{"GroupSeparator", GroupedThousand()}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StorageCase {
-    const char *name;
+    const char* name;
     TInputs inputs;
     TCalcInput run; // the same inputs as numbers
 };
 
-void PrintTo(const StorageCase &c, std::ostream *os)
+void PrintTo(const StorageCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-TInputs With(void (*change)(TInputs &))
+TInputs With(void (*change)(TInputs&))
 {
     TInputs inputs;
     change(inputs);
@@ -105,15 +105,20 @@ TEST_P(StorageRefusals, ShowTheStorageMessageAndChangeNothing)
 INSTANTIATE_TEST_SUITE_P(
     Table, StorageRefusals,
     testing::Values(
-        StorageCase{"ZeroStep", With([](TInputs &in) { in.Da = "0"; }), {-2, 0.25, 1, 4, 0, 0, 8, 0.00001, 20, 50}},
-        StorageCase{"ReversedRange", With([](TInputs &in) { in.An = "7"; }),
-                    {-2, 0.25, 7, 4, 1, 0, 8, 0.00001, 20, 50}},
-        StorageCase{"CountBeyond32Bits", With([](TInputs &in) { in.Da = "1e-300"; }),
+        StorageCase{"ZeroStep", With([](TInputs& in) { in.Da = "0"; }), {-2, 0.25, 1, 4, 0, 0, 8, 0.00001, 20, 50}},
+        StorageCase{
+            "ReversedRange", With([](TInputs& in) { in.An = "7"; }), {-2, 0.25, 7, 4, 1, 0, 8, 0.00001, 20, 50}},
+        StorageCase{"CountBeyond32Bits",
+                    With([](TInputs& in) { in.Da = "1e-300"; }),
                     {-2, 0.25, 1, 4, 1e-300, 0, 8, 0.00001, 20, 50}},
-        StorageCase{"NegativeN", With([](TInputs &in) { in.N = "-1"; }), {-2, 0.25, 1, 4, 1, 0, 8, 0.00001, -1, 50}},
-        StorageCase{"Terabytes", With([](TInputs &in) { in.N = "2000000000"; in.Da = "0,000001"; }),
+        StorageCase{"NegativeN", With([](TInputs& in) { in.N = "-1"; }), {-2, 0.25, 1, 4, 1, 0, 8, 0.00001, -1, 50}},
+        StorageCase{"Terabytes",
+                    With([](TInputs& in) {
+                        in.N = "2000000000";
+                        in.Da = "0,000001";
+                    }),
                     {-2, 0.25, 1, 4, 0.000001, 0, 8, 0.00001, 2000000000, 50}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

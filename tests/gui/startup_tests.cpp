@@ -37,7 +37,7 @@ TEST_F(MainWindow, UsesVerdanaOfSixteenPixelsOrItsStandIn)
 }
 
 struct Placed {
-    const char *name;
+    const char* name;
     QRect geometry;
 };
 
@@ -52,8 +52,8 @@ TEST_F(MainWindow, PlacesEveryControlAsDesigned)
         {"Button1", {8, 536, 97, 33}},    {"Button2", {120, 536, 99, 33}}, {"Button3", {232, 536, 97, 33}},
         {"Chart1", {368, 424, 369, 153}},
     };
-    for (const Placed &c : controls) {
-        auto *widget = Form1->findChild<QWidget *>(c.name);
+    for (const Placed& c : controls) {
+        auto* widget = Form1->findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
@@ -70,9 +70,9 @@ TEST_F(MainWindow, KeepsItsControlsInPlaceWhenResized)
 }
 
 struct Caption {
-    const char *name;
+    const char* name;
     QPoint place;
-    const char *text;
+    const char* text;
 };
 
 TEST_F(MainWindow, LabelsTheFieldsAndSizeTheLabelsToTheirCaptions)
@@ -100,8 +100,8 @@ TEST_F(MainWindow, LabelsTheFieldsAndSizeTheLabelsToTheirCaptions)
         {"Label21", {480, 216}, "Невязка"},
         {"Label13", {448, 256}, "Таблица значений функции:"},
     };
-    for (const Caption &c : labels) {
-        auto *label = Form1->findChild<QLabel *>(c.name);
+    for (const Caption& c : labels) {
+        auto* label = Form1->findChild<QLabel*>(c.name);
         ASSERT_NE(label, nullptr) << c.name;
         EXPECT_EQ(label->text(), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(label->pos(), c.place) << c.name;
@@ -128,7 +128,7 @@ TEST_F(MainWindow, ShowsTheFormulaPicturesAtTheirOwnSize)
 
 TEST_F(MainWindow, StartsWithAnEmptyFiveByFiveGrid)
 {
-    const TStringGrid *grid = Form1->StringGrid1;
+    const TStringGrid* grid = Form1->StringGrid1;
     EXPECT_EQ(grid->ColCount(), 5);
     EXPECT_EQ(grid->RowCount(), 5);
     EXPECT_EQ(grid->DefaultColWidth(), 90);
@@ -145,7 +145,7 @@ struct SeriesDesign {
 
 TEST_F(MainWindow, StartsWithSevenEmptySeriesOfWhichFourAreActive)
 {
-    const TChart *chart = Form1->Chart1;
+    const TChart* chart = Form1->Chart1;
     EXPECT_EQ(chart->ChartTitle(), "График функции");
     EXPECT_FALSE(chart->BackWallFilled());
     ASSERT_EQ(chart->SeriesCount(), 7);
@@ -154,10 +154,10 @@ TEST_F(MainWindow, StartsWithSevenEmptySeriesOfWhichFourAreActive)
                                    {QColor(255, 255, 0), true},    {QColor(0, 0, 255), true},
                                    {QColor(255, 255, 255), false}, {QColor(128, 128, 128), false},
                                    {QColor(255, 0, 255), false}};
-    TLineSeries *const named[] = {Form1->Series1, Form1->Series2, Form1->Series3, Form1->Series4,
+    TLineSeries* const named[] = {Form1->Series1, Form1->Series2, Form1->Series3, Form1->Series4,
                                   Form1->Series5, Form1->Series6, Form1->Series7};
     for (int i = 0; i < 7; ++i) {
-        const TLineSeries *series = chart->GetSeries(i);
+        const TLineSeries* series = chart->GetSeries(i);
         EXPECT_EQ(series, named[i]) << i;
         EXPECT_EQ(series->SeriesColor(), design[i].color) << i;
         EXPECT_EQ(series->Active(), design[i].active) << i;
@@ -175,7 +175,7 @@ TEST_F(MainWindow, TabsThroughTheInputsThenGridButtonsAndTheRest)
                                "StringGrid1", "Button1", "Button2", "Button3", "Edit7", "Edit8",
                                "Edit9",       "Edit10",  "Edit11",  "Edit12",  "Chart1"};
     QStringList walked;
-    QWidget *widget = Form1->Edit1;
+    QWidget* widget = Form1->Edit1;
     do {
         if (order.contains(widget->objectName()) && !walked.contains(widget->objectName()))
             walked << widget->objectName();

@@ -40,7 +40,7 @@ TEST(StringGrid, ShowsTheFixedCellsAsHeadersAndTheOthersAsItems)
     grid.Cells(2, 0) = "A[1]=2";
     grid.Cells(0, 3) = "X[2]=-1,5";
     grid.Cells(2, 3) = "Err";
-    QAbstractItemModel *model = grid.model();
+    QAbstractItemModel* model = grid.model();
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "A[1]=2");
     EXPECT_EQ(model->headerData(2, Qt::Vertical).toString(), "X[2]=-1,5");
     EXPECT_EQ(model->data(model->index(2, 1)).toString(), "Err");
@@ -112,7 +112,7 @@ TEST(StringGrid, AnEditChangesOnlyItsCell)
     TStringGrid grid;
     grid.Cells(1, 1) = "a";
     grid.Cells(2, 1) = "b";
-    QAbstractItemModel *model = grid.model();
+    QAbstractItemModel* model = grid.model();
     EXPECT_TRUE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model->setData(model->index(0, 1), "typed", Qt::EditRole));
     EXPECT_EQ(grid.Cells(2, 1).Text(), "typed");
@@ -135,8 +135,8 @@ TEST(StringGrid, TakesItsOptionsFromTheDesign)
 
 struct ChartWithSeries : testing::Test {
     TChart chart;
-    TLineSeries *active = new TLineSeries(&chart);
-    TLineSeries *inactive = new TLineSeries(&chart);
+    TLineSeries* active = new TLineSeries(&chart);
+    TLineSeries* inactive = new TLineSeries(&chart);
     ChartWithSeries() { inactive->SetActive(false); }
 };
 
@@ -207,7 +207,7 @@ TEST(LineThinning, KeepsEachPixelColumnsEndsAndExtremes)
     EXPECT_EQ(kept.back(), points.back());
     EXPECT_NE(std::find(kept.begin(), kept.end(), points[43210]), kept.end()) << "the spike up";
     EXPECT_NE(std::find(kept.begin(), kept.end(), points[777]), kept.end()) << "the spike down";
-    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(), [](auto &a, auto &b) { return a.x() < b.x(); }));
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(), [](auto& a, auto& b) { return a.x() < b.x(); }));
 }
 
 TEST(LineThinning, LeavesOutPointsThatAreNotFinite)
@@ -223,7 +223,7 @@ TEST(LineThinning, LeavesOutPointsThatAreNotFinite)
 // A receiver whose handler fails.
 class TFailingReceiver : public QObject {
 public:
-    bool event(QEvent *event) override
+    bool event(QEvent* event) override
     {
         if (event->type() == QEvent::User)
             throw EConvertError("'x' не является правильным числом");

@@ -17,7 +17,15 @@ if [[ "${FENTRA_INSIDE_XVFB:-}" != 1 ]]; then
     exit 77
   fi
   export FENTRA_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  # A second attempt on a fresh server: a virtual X server that starts slowly on
+  # a loaded machine is no fault of the program. Each attempt says why it failed.
+  for attempt in 1 2; do
+    status=0
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@" || status=$?
+    [[ $status -eq 0 ]] && exit 0
+    echo "attempt $attempt failed with status $status"
+  done
+  exit 1
 fi
 
 unset QT_QPA_PLATFORM

@@ -15,7 +15,10 @@ namespace {
 
 constexpr double kFewSeconds = 5;
 
-std::string Message(const std::string& text) { return "\n\a\t\t" + text + "\n"; }
+std::string Message(const std::string& text)
+{
+    return "\n\a\t\t" + text + "\n";
+}
 
 const std::array<const char*, 8> kRealNames = {"xn", "dx", "an", "ak", "da", "c", "d", "eps"};
 
@@ -65,7 +68,10 @@ struct THostileCase {
     double seconds = kFewSeconds;
 };
 
-void PrintTo(const THostileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const THostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 void ExpectEndsWith(const TProcessResult& r, const THostileCase& c)
 {
@@ -139,8 +145,7 @@ std::vector<THostileCase> RunsThatEnd()
         // One parameter value: the sweep starts at Ak and never steps back up to it.
         {"AnEqualsAkDaNegative", "-2 0.25 4 4 -1 0 8 0.00001 3 50\n", 0,
          "\nX/A            A[0]=4.000     \nX[00]=-2.00    5.263550       \n"},
-        {"KmSmallestInteger", DefaultWith(9, "-2147483648"), 0,
-         Message("Решение не найдено за -2147483648 итераций")},
+        {"KmSmallestInteger", DefaultWith(9, "-2147483648"), 0, Message("Решение не найдено за -2147483648 итераций")},
         // The bisection stops once its ends no longer move, not after 2^31 passes.
         {"UnreachableEpsLargestKm", "-2 0.25 1 4 1 0 8 1e-300 20 2147483647\n", 0,
          Message("Решение не найдено за 2147483647 итераций"), 2},
@@ -171,7 +176,10 @@ struct TEndlessCase {
     std::string fragment;
 };
 
-void PrintTo(const TEndlessCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TEndlessCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HostileEndlessInput : public testing::TestWithParam<TEndlessCase> {};
 

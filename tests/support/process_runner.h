@@ -4,9 +4,9 @@
 #include <vector>
 
 struct TProcessResult {
-    std::string output;   // standard output
-    int exitStatus = -1;  // valid when exited
-    bool exited = false;  // false: killed by a signal or by the time limit
+    std::string output;  // standard output
+    int exitStatus = -1; // valid when exited
+    bool exited = false; // false: killed by a signal or by the time limit
     int signal = 0;
     bool timedOut = false;
 };
@@ -18,5 +18,5 @@ TProcessResult RunProcess(const std::string& program, const std::string& input, 
                           const std::vector<std::string>& environment = {});
 
 // The same for a program with arguments: command[0] is the program.
-TProcessResult RunCommand(const std::vector<std::string>& command, const std::string& input,
-                          double timeoutSeconds = 30, const std::vector<std::string>& environment = {});
+TProcessResult RunCommand(const std::vector<std::string>& command, const std::string& input, double timeoutSeconds = 30,
+                          const std::vector<std::string>& environment = {});
