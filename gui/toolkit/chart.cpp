@@ -34,6 +34,8 @@ QValueAxis* NewAxis(const QFont& font)
     axis->setLabelFormat(QStringLiteral("%.4g"));
     axis->setLabelsFont(font);
     axis->setTickCount(5);
+    // Long labels (1,6E+13) are shown whole instead of as "...".
+    axis->setTruncateLabels(false);
     axis->setVisible(false);
     return axis;
 }
