@@ -36,7 +36,6 @@ TStorageFailure SizeStorage(const TCalcInput& input, uint64_t limit, TCalcResult
     uint64_t bytes = 0;
     if (!StorageBytesFor(rows, input.N, bytes))
         return sfTooLarge;
-    result.StorageBytes = bytes;
     return bytes > limit ? sfTooLarge : sfNone;
 }
 

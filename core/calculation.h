@@ -43,7 +43,6 @@ struct TCalcResult {
     std::vector<double*> Flag; // row table of the flag matrix
     TStorageFailure StorageFailure = sfNone;
     int32_t StorageRows = 0;   // rows the storage holds
-    uint64_t StorageBytes = 0; // bytes the storage needs (set when it could be sized)
 
     // Cell blocks behind Y and Flag: row i starts at i * N.
     std::vector<double> YCells;
