@@ -11,8 +11,9 @@ target_compile_options(fentra_fp_exact INTERFACE -ffp-contract=off -fno-fast-mat
 add_library(fentra_sanitizers INTERFACE)
 if(FENTRA_SANITIZE)
   target_compile_options(fentra_sanitizers INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(fentra_sanitizers INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow
+    -fno-omit-frame-pointer)
+  target_link_options(fentra_sanitizers INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 add_library(fentra_options INTERFACE)

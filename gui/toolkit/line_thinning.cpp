@@ -38,14 +38,17 @@ std::vector<QPointF> ThinForDrawing(const std::vector<QPointF>& points, int colu
     if (finite.size() <= static_cast<size_t>(columns) * 4)
         return finite;
 
-    const double left = finite.front().x();
-    const double width = finite.back().x() - left;
+    // In extended precision the distances between finite doubles cannot overflow
+    // (from -1e308 to 1e308 is no infinity), so the column is always a number in range.
+    const long double left = finite.front().x();
+    const long double width = finite.back().x() - left;
     std::vector<QPointF> kept;
     kept.reserve(static_cast<size_t>(columns) * 4);
     auto columnOf = [&](const QPointF& p) {
         if (!(width > 0))
             return 0;
-        return std::min(columns - 1, static_cast<int>((p.x() - left) / width * columns));
+        const long double fraction = (p.x() - left) / width;
+        return std::clamp(static_cast<int>(fraction * columns), 0, columns - 1);
     };
     size_t first = 0;
     while (first < finite.size()) {

@@ -218,6 +218,19 @@ TEST(LineThinning, LeavesOutPointsThatAreNotFinite)
     EXPECT_EQ(ThinForDrawing(points, 10), expected);
 }
 
+TEST(LineThinning, ALineAcrossTheWholeDoubleRangeIsThinnedInOrder)
+{
+    // The span from the first to the last x overflows a double.
+    std::vector<QPointF> points;
+    for (int i = 0; i < 10000; ++i)
+        points.emplace_back((i - 5000) * 3.4e304, i % 7);
+    const std::vector<QPointF> kept = ThinForDrawing(points, 100);
+    EXPECT_LE(kept.size(), 4u * 100);
+    EXPECT_EQ(kept.front(), points.front());
+    EXPECT_EQ(kept.back(), points.back());
+    EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(), [](auto& a, auto& b) { return a.x() < b.x(); }));
+}
+
 // ---------------------------------------------------------------- application
 
 // A receiver whose handler fails.
