@@ -139,13 +139,6 @@ void PrintTo(const MessageCase& c, std::ostream* os)
     *os << c.name;
 }
 
-TInputs With(void (*change)(TInputs&))
-{
-    TInputs inputs;
-    change(inputs);
-    return inputs;
-}
-
 class Messages : public Commands, public testing::WithParamInterface<MessageCase> {};
 
 TEST_P(Messages, ShowTheMessageAndLeaveTheWindowAsItWas)

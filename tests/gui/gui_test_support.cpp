@@ -88,3 +88,10 @@ void EnterInputs(const TInputs& in)
     for (const auto& [edit, text] : fields)
         edit->SetText(Localized(text));
 }
+
+TInputs With(void (*change)(TInputs&))
+{
+    TInputs inputs;
+    change(inputs);
+    return inputs;
+}

@@ -50,3 +50,5 @@ struct TInputs {
             Km = "50";
 };
 void EnterInputs(const TInputs& inputs);
+// The stored texts with some of them changed.
+TInputs With(void (*change)(TInputs&));

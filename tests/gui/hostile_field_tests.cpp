@@ -81,13 +81,6 @@ void PrintTo(const StorageCase& c, std::ostream* os)
     *os << c.name;
 }
 
-TInputs With(void (*change)(TInputs&))
-{
-    TInputs inputs;
-    change(inputs);
-    return inputs;
-}
-
 class StorageRefusals : public MainWindow, public testing::WithParamInterface<StorageCase> {};
 
 TEST_P(StorageRefusals, ShowTheStorageMessageAndChangeNothing)
