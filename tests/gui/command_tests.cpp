@@ -145,9 +145,7 @@ TEST_P(Messages, ShowTheMessageAndLeaveTheWindowAsItWas)
 {
     Execute(); // results of an earlier run are on show
     EnterInputs(GetParam().inputs);
-    const TWindowState before = StateOfWindow();
-    EXPECT_EQ(Click(Form1->Button2), GetParam().message);
-    EXPECT_EQ(StateOfWindow(), before);
+    ExpectExecuteRefusedWith(GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,9 +170,8 @@ TEST_F(Commands, NoStorageShowsTheRunsReasonAndChangesNothing)
         TCalcInput run{-2, 0.25, 1, 4, StrToFloat(Localized(QString(da))), 0, 8, 0.00001, 20, 50};
         TCalcResult result;
         ASSERT_EQ(RunCalculation(run, result), coNoStorage) << da;
-        const TWindowState before = StateOfWindow();
-        EXPECT_EQ(Click(Form1->Button2), QString::fromStdString(StorageMessage(result))) << da;
-        EXPECT_EQ(StateOfWindow(), before) << da;
+        SCOPED_TRACE(da);
+        ExpectExecuteRefusedWith(QString::fromStdString(StorageMessage(result)));
     }
 }
 
@@ -208,9 +205,7 @@ TEST_P(ConversionErrors, NameTheFirstBadFieldInReadingOrderAndChangeNothing)
     Execute();
     for (const auto& [field, text] : GetParam().texts)
         (Form1->*field)->SetText(QString::fromUtf8(text));
-    const TWindowState before = StateOfWindow();
-    EXPECT_EQ(Click(Form1->Button2), GetParam().message);
-    EXPECT_EQ(StateOfWindow(), before);
+    ExpectExecuteRefusedWith(GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

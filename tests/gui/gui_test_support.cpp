@@ -1,5 +1,7 @@
 #include "gui_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
@@ -94,4 +96,11 @@ TInputs With(void (*change)(TInputs&))
     TInputs inputs;
     change(inputs);
     return inputs;
+}
+
+void ExpectExecuteRefusedWith(const QString& message)
+{
+    const TWindowState before = StateOfWindow();
+    EXPECT_EQ(Click(Form1->Button2), message);
+    EXPECT_EQ(StateOfWindow(), before);
 }

@@ -44,6 +44,10 @@ struct TWindowState {
 void PrintTo(const TWindowState& state, std::ostream* os);
 TWindowState StateOfWindow();
 
+// Clicks Execute, expecting it to show `message` in a box and to leave every
+// field, cell and line of the window as it was.
+void ExpectExecuteRefusedWith(const QString& message);
+
 // The texts of the ten input fields, in the environment's locale.
 struct TInputs {
     QString Xn = "-2", Dx = "0,25", N = "20", An = "1", Ak = "4", Da = "1", C = "0", D = "8", Eps = "0,00001",

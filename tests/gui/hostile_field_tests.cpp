@@ -45,9 +45,7 @@ protected:
     {
         EnterInputs(TInputs{});
         field->SetText(GetParam().text);
-        const TWindowState before = StateOfWindow();
-        EXPECT_EQ(Click(Form1->Button2), message);
-        EXPECT_EQ(StateOfWindow(), before);
+        ExpectExecuteRefusedWith(message);
     }
 };
 
@@ -90,9 +88,7 @@ TEST_P(StorageRefusals, ShowTheStorageMessageAndChangeNothing)
     TCalcResult result;
     ASSERT_EQ(RunCalculation(GetParam().run, result), coNoStorage);
     EnterInputs(GetParam().inputs);
-    const TWindowState before = StateOfWindow();
-    EXPECT_EQ(Click(Form1->Button2), QString::fromStdString(StorageMessage(result)));
-    EXPECT_EQ(StateOfWindow(), before);
+    ExpectExecuteRefusedWith(QString::fromStdString(StorageMessage(result)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,9 +129,7 @@ TEST_F(MainWindow, ARunTooLargeToShowIsRefused)
     const TCalcInput run{-2, 0.25, 1, 1, 1, 0, 8, 0.00001, static_cast<int32_t>(arguments), 50};
     TCalcResult result;
     ASSERT_EQ(RunCalculation(run, result, StorageLimitBytes() / 4), coNoStorage);
-    const TWindowState before = StateOfWindow();
-    EXPECT_EQ(Click(Form1->Button2), QString::fromStdString(StorageMessage(result)));
-    EXPECT_EQ(StateOfWindow(), before);
+    ExpectExecuteRefusedWith(QString::fromStdString(StorageMessage(result)));
 }
 
 } // namespace
