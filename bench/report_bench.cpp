@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bench_table.h"
+#include "cell_flag.h"
 #include "output_writer.h"
 #include "report.h"
 
@@ -45,11 +46,10 @@ void PrintfReport(std::FILE* f, const TCalcResult& r)
     for (int32_t j = 0; j < r.N; ++j) {
         std::fprintf(f, "%2s%02i%2s%-9.2lf", "X[", j, "]=", r.X[j]);
         for (int32_t i = 0; i < r.ParamCount; ++i) {
-            const double flag = r.Flag[i][j];
-            if (!(flag < 1.0 || flag > 1.0)) // unordered counts as equal
-                std::fprintf(f, "%-15s", "Err");
-            else
+            if (CellHasValue(r.Flag[i][j]))
                 std::fprintf(f, "%-15.6lf", r.Y[i][j]);
+            else
+                std::fprintf(f, "%-15s", "Err");
         }
         EndLine(f);
     }

@@ -23,29 +23,14 @@ std::string ReadFailureMessage(const TReadFailure& failure)
     return start + "ошибка ввода!";
 }
 
-namespace {
-
-// Turns the outcome of a run into its message or its report; returns the exit status.
 int PresentOutcome(TCalcOutcome outcome, const TCalcInput& input, const TCalcResult& r, TOutputWriter& out)
 {
-    switch (outcome) {
-    case coBadTolerance:
-        PrintMessage(out, ToleranceMessage());
-        return kExitDone;
-    case coNoRoot:
-        PrintMessage(out, NoRootMessage(input.Km));
-        return kExitDone;
-    case coSolved:
+    if (outcome == coSolved)
         PrintReport(out, r.root, r.residual, r.X.data(), r.A.data(), r.Y.data(), r.Flag.data(), r.ParamCount, r.N);
-        return kExitDone;
-    case coNoStorage:
-        PrintMessage(out, StorageMessage(r));
-        return kExitRefused;
-    }
-    return kExitRefused;
+    else
+        PrintMessage(out, OutcomeMessage(outcome, input, r));
+    return outcome == coNoStorage ? kExitRefused : kExitDone;
 }
-
-} // namespace
 
 int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& console)
 {

@@ -12,5 +12,9 @@ inline constexpr int kExitRefused = 1; // unreadable input, or storage that cann
 // them, runs the calculation and prints its message or its report.
 int RunDialogue(TLineSource& input, TOutputWriter& out, TConsolePlatform& console);
 
+// The report of a solved run, or the message of any other outcome; returns the
+// program's exit status for that outcome.
+int PresentOutcome(TCalcOutcome outcome, const TCalcInput& input, const TCalcResult& result, TOutputWriter& out);
+
 // The message for input that could not be read.
 std::string ReadFailureMessage(const TReadFailure& failure);

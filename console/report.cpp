@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cell_flag.h"
 #include "print_format.h"
 
 namespace {
@@ -64,12 +65,10 @@ void PrintTableLine(TOutputWriter& out, int32_t j, double x, const double* const
     p = PadRight(value, FormatFixed(value, x, 2), 9);
     out.Commit(p);
     for (int32_t i = 0; i < ParamCount; ++i) {
-        // An unordered comparison counts as equal, as the flag test always did.
-        const double flag = Flag[i][j];
-        if (!(flag < 1.0 || flag > 1.0))
-            TextLeft(out, "Err", 15);
-        else
+        if (CellHasValue(Flag[i][j]))
             FixedLeft(out, Y[i][j], 6, 15);
+        else
+            TextLeft(out, "Err", 15);
     }
     out.EndLine();
 }

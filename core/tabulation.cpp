@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cell_flag.h"
 #include "extended.h"
 
 namespace {
@@ -17,9 +18,9 @@ void TabulateRow(double a, double b, const double* X, int32_t N, double* Y, doub
         double y;
         if (FunctionValue(X[j], a, b, y)) {
             Y[j] = y;
-            Flag[j] = 0.0;
+            Flag[j] = kCellHasValue;
         } else {
-            Flag[j] = 1.0;
+            Flag[j] = kCellNoValue;
         }
     }
 }

@@ -15,7 +15,6 @@
 #include "calculation.h"
 #include "dialogue.h"
 #include "input_reader.h"
-#include "outcome_messages.h"
 #include "output_writer.h"
 #include "report.h"
 
@@ -139,24 +138,6 @@ void CheckResult(const TCalcInput& in, TCalcOutcome outcome, const TCalcResult& 
             Require(r.Flag[i][j] == 0.0 || r.Flag[i][j] == 1.0, "a flag that is neither 0 nor 1");
 }
 
-void Present(TCalcOutcome outcome, const TCalcInput& in, const TCalcResult& r, TOutputWriter& out)
-{
-    switch (outcome) {
-    case coBadTolerance:
-        PrintMessage(out, ToleranceMessage());
-        break;
-    case coNoRoot:
-        PrintMessage(out, NoRootMessage(in.Km));
-        break;
-    case coSolved:
-        PrintReport(out, r.root, r.residual, r.X.data(), r.A.data(), r.Y.data(), r.Flag.data(), r.ParamCount, r.N);
-        break;
-    case coNoStorage:
-        PrintMessage(out, StorageMessage(r));
-        break;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -180,6 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TCalcResult result;
     const TCalcOutcome outcome = RunCalculation(input, result, kStorageLimit);
     CheckResult(input, outcome, result);
-    Present(outcome, input, result, out);
+    PresentOutcome(outcome, input, result, out);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "result_display.h"
 
+#include "cell_flag.h"
 #include "toolkit/conversions.h"
 #include "unitfentra.h"
 
@@ -50,12 +51,12 @@ void ShowResults(double root, double residual, const double* X, const double* A,
             // Every parameter's pass would write the same argument texts again.
             if (i == 0)
                 grid->Cells(0, j + 1) = ArgumentHeader(j, X[j]);
-            const bool flagged = Flag[i][j] == 1.0;
-            if (flagged)
+            if (!CellHasValue(Flag[i][j])) {
                 grid->Cells(i + 1, j + 1) = "Err";
-            else
-                grid->Cells(i + 1, j + 1).SetFloat(Y[i][j], ffGeneral, 6, 5);
-            if (!flagged && series)
+                continue;
+            }
+            grid->Cells(i + 1, j + 1).SetFloat(Y[i][j], ffGeneral, 6, 5);
+            if (series)
                 series->AddXY(X[j], Y[i][j], QString(), clDefaultColor);
         }
     }

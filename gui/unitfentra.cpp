@@ -81,20 +81,11 @@ void TForm1::Button2Click(QObject* /*Sender*/)
 {
     const TCalcInput input = ReadInputs(*this);
     TCalcResult result; // owns the run's storage until the command ends
-    switch (RunWithBusyCursor(input, result)) {
-    case coBadTolerance:
-        ShowMessage(ToleranceMessage());
-        break;
-    case coNoRoot:
-        ShowMessage(NoRootMessage(input.Km));
-        break;
-    case coNoStorage:
-        ShowMessage(StorageMessage(result));
-        break;
-    case coSolved:
+    const TCalcOutcome outcome = RunWithBusyCursor(input, result);
+    if (outcome == coSolved)
         ShowSolvedRun(result);
-        break;
-    }
+    else
+        ShowMessage(OutcomeMessage(outcome, input, result));
 }
 
 void TForm1::Button3Click(QObject* /*Sender*/)

@@ -1,14 +1,6 @@
 #include "outcome_messages.h"
 
-std::string ToleranceMessage()
-{
-    return "Погрешность должна быть < 1 и > 0!";
-}
-
-std::string NoRootMessage(int32_t Km)
-{
-    return "Решение не найдено за " + std::to_string(Km) + " итераций";
-}
+namespace {
 
 std::string StorageMessage(const TCalcResult& result)
 {
@@ -31,4 +23,21 @@ std::string StorageMessage(const TCalcResult& result)
         break;
     }
     return "Не удалось выделить память для таблицы!";
+}
+
+} // namespace
+
+std::string OutcomeMessage(TCalcOutcome outcome, const TCalcInput& input, const TCalcResult& result)
+{
+    switch (outcome) {
+    case coBadTolerance:
+        return "Погрешность должна быть < 1 и > 0!";
+    case coNoRoot:
+        return "Решение не найдено за " + std::to_string(input.Km) + " итераций";
+    case coNoStorage:
+        return StorageMessage(result);
+    case coSolved:
+        break;
+    }
+    return {};
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "calculation.h"
 
-// The texts a front end shows for the outcomes of a run, in UTF-8.
-std::string ToleranceMessage();
-std::string NoRootMessage(int32_t Km);
-// Why the run could not have its storage; result is the run's TCalcResult.
-std::string StorageMessage(const TCalcResult& result);
+// The message, in UTF-8, that a front end shows for a run that ended without its
+// results: the tolerance out of range, no root within Km midpoints (Km quoted from
+// the input), or storage that could not be had (why, from the result). Empty for
+// coSolved, whose results are shown instead.
+std::string OutcomeMessage(TCalcOutcome outcome, const TCalcInput& input, const TCalcResult& result);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "flag_cases.h"
 #include "output_writer.h"
 #include "print_format.h"
 #include "process_runner.h"
@@ -210,8 +211,7 @@ struct TTable {
 };
 
 // A table of `rows` parameter values and `n` argument values whose cells run
-// through the edge values; some points have no value (flag 1.0, or a flag that is
-// not a number, which counts as 1.0), and a flag of -0.0 counts as a value.
+// through the edge values, and whose flags run through every flag a cell may hold.
 TTable EdgeTable(int32_t rows, int32_t n)
 {
     TTable t;
@@ -226,8 +226,7 @@ TTable EdgeTable(int32_t rows, int32_t n)
         for (int32_t j = 0; j < n; ++j) {
             const int32_t k = i * n + j;
             t.YCells.push_back(kEdgeValues[static_cast<size_t>(k) % count]);
-            const double flags[] = {0.0, 0.0, 1.0, 0.0, kNaN, -0.0, 0.0};
-            t.FlagCells.push_back(flags[k % 7]);
+            t.FlagCells.push_back(kFlagCases[static_cast<size_t>(k) % std::size(kFlagCases)].flag);
         }
     }
     for (int32_t i = 0; i < rows; ++i) {
@@ -249,11 +248,11 @@ std::string PrintfReport(double root, double residual, const TTable& t)
     for (int32_t j = 0; j < t.N; ++j) {
         text += Printf("%2s%02i%2s%-9.2lf", "X[", j, "]=", t.X[j]);
         for (int32_t i = 0; i < t.ParamCount; ++i) {
-            const double flag = t.Flag[i][j];
-            if (std::isnan(flag) || flag == 1.0)
-                text += Printf("%-15s", "Err");
-            else
+            // Only the flag written for a value shows the value.
+            if (t.Flag[i][j] == 0.0)
                 text += Printf("%-15.6lf", t.Y[i][j]);
+            else
+                text += Printf("%-15s", "Err");
         }
         text += "\n";
     }
@@ -322,6 +321,29 @@ TEST(Report, SameTextWhateverTheBufferAndFlushing)
             SCOPED_TRACE("capacity " + std::to_string(capacity) + (flushEachLine ? ", flushed per line" : ""));
             ExpectSameLines(FastReport(1.31597137451171875, -5.680720e-6, t, capacity, flushEachLine), expected);
         }
+    }
+}
+
+// One parameter value, one argument line per flag: each line shows the value or
+// "Err" as the flag says (the window shows the same cells the same way).
+TEST(Report, EveryFlagButZeroShowsErr)
+{
+    TTable t;
+    t.ParamCount = 1;
+    t.N = static_cast<int32_t>(std::size(kFlagCases));
+    for (const TFlagCase& c : kFlagCases) {
+        t.X.push_back(static_cast<double>(t.X.size()));
+        t.YCells.push_back(0.5);
+        t.FlagCells.push_back(c.flag);
+    }
+    t.A.push_back(1.0);
+    t.Y.push_back(t.YCells.data());
+    t.Flag.push_back(t.FlagCells.data());
+    const std::vector<std::string> lines = Lines(FastReport(1.5, 0.25, t, 4096, false));
+    ASSERT_EQ(lines.size(), 6 + std::size(kFlagCases) + 1);
+    for (size_t j = 0; j < std::size(kFlagCases); ++j) {
+        const std::string cell = lines[6 + j].substr(15, 15);
+        EXPECT_EQ(cell, kFlagCases[j].hasValue ? "0.500000       " : "Err            ") << kFlagCases[j].name;
     }
 }
 

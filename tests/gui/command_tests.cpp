@@ -171,7 +171,7 @@ TEST_F(Commands, NoStorageShowsTheRunsReasonAndChangesNothing)
         TCalcResult result;
         ASSERT_EQ(RunCalculation(run, result), coNoStorage) << da;
         SCOPED_TRACE(da);
-        ExpectExecuteRefusedWith(QString::fromStdString(StorageMessage(result)));
+        ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, run, result)));
     }
 }
 

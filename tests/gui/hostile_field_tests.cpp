@@ -88,7 +88,7 @@ TEST_P(StorageRefusals, ShowTheStorageMessageAndChangeNothing)
     TCalcResult result;
     ASSERT_EQ(RunCalculation(GetParam().run, result), coNoStorage);
     EnterInputs(GetParam().inputs);
-    ExpectExecuteRefusedWith(QString::fromStdString(StorageMessage(result)));
+    ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, GetParam().run, result)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,7 @@ TEST_F(MainWindow, ARunTooLargeToShowIsRefused)
     const TCalcInput run{-2, 0.25, 1, 1, 1, 0, 8, 0.00001, static_cast<int32_t>(arguments), 50};
     TCalcResult result;
     ASSERT_EQ(RunCalculation(run, result, StorageLimitBytes() / 4), coNoStorage);
-    ExpectExecuteRefusedWith(QString::fromStdString(StorageMessage(result)));
+    ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, run, result)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "calculation.h"
+#include "cell_flag.h"
 
 namespace {
 
@@ -36,11 +37,10 @@ void PrintReport(double root, double residual, const double* X, const double* A,
     for (int32_t j = 0; j < N; ++j) {
         std::printf("%2s%02i%2s%-9.2lf", "X[", j, "]=", X[j]);
         for (int32_t i = 0; i < ParamCount; ++i) {
-            const double flag = Flag[i][j];
-            if (!(flag < 1.0 || flag > 1.0)) // an unordered comparison counts as equal
-                std::printf("%-15s", "Err");
-            else
+            if (CellHasValue(Flag[i][j]))
                 std::printf("%-15.6lf", Y[i][j]);
+            else
+                std::printf("%-15s", "Err");
         }
         std::cout << std::endl;
     }
