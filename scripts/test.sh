@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Fentra and runs every test: a normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzzing session.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzzing sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,5 +19,8 @@ cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
-echo "== Fuzzing (60 s)"
-scripts/fuzz.sh 60
+echo "== Fuzzing the console's input (60 s)"
+scripts/fuzz.sh input 60
+
+echo "== Fuzzing the window's conversions (30 s)"
+scripts/fuzz.sh conversions 30
