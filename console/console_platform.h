@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "output_writer.h"
 
 // What the dialogue needs of the console it runs in: the code pages and the
@@ -13,26 +16,6 @@ public:
     virtual void RunCommand(const char* command) = 0;
 };
 
-// A POSIX terminal. Texts are UTF-8, which is what the terminal shows, so the code
-// pages need no switching. "cls" clears only a terminal, and "pause" waits only
-// when standard input is a terminal, so the program also works in pipes and scripts.
-class TPosixConsole : public TConsolePlatform {
-public:
-    TPosixConsole(TOutputWriter& out, int inputFd, int outputFd);
-    bool SetConsoleCP(unsigned) override { return true; }
-    bool SetConsoleOutputCP(unsigned) override { return true; }
-    void RunCommand(const char* command) override;
-
-private:
-    void ClearScreen();
-    void Pause();
-
-    TOutputWriter& out_;
-    int inputFd_;
-    bool inputIsTerminal_;
-    bool outputIsTerminal_;
-};
-
 // A console that does nothing: for running the dialogue without a terminal.
 class TSilentConsole : public TConsolePlatform {
 public:
@@ -41,6 +24,26 @@ public:
     void RunCommand(const char*) override {}
 };
 
-// Waits for one key press on the terminal `fd` without echo, restoring the
-// terminal afterwards, also when the wait is ended by a signal such as Ctrl-C.
-void WaitForKey(int fd);
+// The program's own standard streams and the terminal or console behind them.
+// Each platform has its file: console_platform_posix.cpp (a POSIX terminal: UTF-8
+// text, LF line ends) and console_platform_windows.cpp (a Windows console: code
+// page 1251, CRLF line ends). In both, the screen is cleared only on a terminal or
+// console, and the pause waits only when standard input is one, so the program
+// also works in pipes and scripts.
+
+// Sets up the process before anything is written: the x87 precision the
+// calculation needs, and on POSIX a broken pipe reported by write, not a signal.
+void PrepareProcess();
+
+// Standard output as the console writes it, reporting what became of the writes.
+std::unique_ptr<TOutputSink> OpenStandardOutput();
+
+// Whether standard output is a terminal or console, where each line is shown at once.
+bool StandardOutputIsInteractive();
+
+// The terminal or console behind the standard streams, clearing and pausing through `out`.
+std::unique_ptr<TConsolePlatform> OpenStandardConsole(TOutputWriter& out);
+
+// Writes a UTF-8 text to standard error, in the encoding and with the line ends of
+// standard output. Errors are ignored: there is nowhere left to report them.
+void WriteStandardError(const std::string& text);

@@ -23,6 +23,25 @@ std::string ReadFailureMessage(const TReadFailure& failure)
     return start + "ошибка ввода!";
 }
 
+std::string WriteFailureMessage(const std::string& reason)
+{
+    return "Ошибка записи в стандартный вывод: " + reason + "; вывод прерван и может быть неполным.\n";
+}
+
+int FinalStatus(int dialogueStatus, const TOutputSink& output)
+{
+    switch (output.State()) {
+    case wsWriting:
+        break;
+    case wsReaderGone:
+        return kExitDone;
+    case wsFailed:
+        WriteStandardError(WriteFailureMessage(output.FailureReason()));
+        return kExitWriteFailed;
+    }
+    return dialogueStatus;
+}
+
 int PresentOutcome(TCalcOutcome outcome, const TCalcInput& input, const TCalcResult& r, TOutputWriter& out)
 {
     if (outcome == coSolved)
@@ -39,6 +58,8 @@ int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& conso
     out.Text("Введите xn,dx,an,ak,da,c,d,eps,n,km: ");
     out.EndLine();
     out.Flush(); // the user must see the prompt before typing, also in a pipe
+    if (out.Stopped())
+        return kExitWriteFailed; // no one would see the rest
 
     TCalcInput input;
     TReadFailure failure;
@@ -55,6 +76,7 @@ int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& conso
         status = PresentOutcome(outcome, input, result, out);
     } // the run's storage is released here, before the pause
     out.Flush();
-    console.RunCommand("pause");
+    if (!out.Stopped())
+        console.RunCommand("pause");
     return status;
 }

@@ -5,8 +5,9 @@
 #include "output_writer.h"
 
 // Exit statuses of the console program.
-inline constexpr int kExitDone = 0;    // a run ended in one of its three outcomes
-inline constexpr int kExitRefused = 1; // unreadable input, or storage that cannot be had
+inline constexpr int kExitDone = 0;        // a run ended in one of its three outcomes
+inline constexpr int kExitRefused = 1;     // unreadable input, or storage that cannot be had
+inline constexpr int kExitWriteFailed = 1; // standard output could not be written
 
 // The console dialogue from the prompt to the pause: reads the ten inputs, echoes
 // them, runs the calculation and prints its message or its report.
@@ -18,3 +19,12 @@ int PresentOutcome(TCalcOutcome outcome, const TCalcInput& input, const TCalcRes
 
 // The message for input that could not be read.
 std::string ReadFailureMessage(const TReadFailure& failure);
+
+// The line for standard error when standard output could not be written;
+// `reason` is the system's description of the failure.
+std::string WriteFailureMessage(const std::string& reason);
+
+// The program's exit status: the dialogue's, unless its output failed (the failure
+// is then written to standard error) or its reader went away (quietly, 0: the
+// reader had what it wanted).
+int FinalStatus(int dialogueStatus, const TOutputSink& output);

@@ -1,16 +1,19 @@
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
+#include <memory>
 
+#include "console_platform.h"
 #include "dialogue.h"
 
 int main()
 {
-    // A reader that goes away early (… | head) must not kill the program.
-    std::signal(SIGPIPE, SIG_IGN);
-    TFdSink sink(STDOUT_FILENO);
-    TOutputWriter out(sink, isatty(STDOUT_FILENO) == 1);
-    TFileLines input(stdin);
-    TPosixConsole console(out, STDIN_FILENO, STDOUT_FILENO);
-    return RunDialogue(input, out, console);
+    PrepareProcess();
+    const std::unique_ptr<TOutputSink> output = OpenStandardOutput();
+    int status;
+    {
+        TOutputWriter out(*output, StandardOutputIsInteractive());
+        TFileLines input(stdin);
+        const std::unique_ptr<TConsolePlatform> console = OpenStandardConsole(out);
+        status = RunDialogue(input, out, *console);
+    } // the last of the output is written here
+    return FinalStatus(status, *output);
 }

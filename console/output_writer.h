@@ -5,23 +5,22 @@
 #include <string_view>
 #include <vector>
 
+// What became of the characters written to a sink so far.
+enum TWriteState {
+    wsWriting,    // all of them went through
+    wsReaderGone, // the reader closed its end early (… | head): the rest is not wanted
+    wsFailed,     // a write failed: no space, no such descriptor, an I/O error
+};
+
 // Where the console's characters end up.
 class TOutputSink {
 public:
     virtual ~TOutputSink() = default;
+    // Once the state is no longer wsWriting, the sink drops whatever it is given.
     virtual void Write(const char* data, size_t size) = 0;
-};
-
-// A file descriptor (standard output). Write errors are ignored; after a broken
-// pipe nothing more is written.
-class TFdSink : public TOutputSink {
-public:
-    explicit TFdSink(int fd) : fd_(fd) {}
-    void Write(const char* data, size_t size) override;
-
-private:
-    int fd_;
-    bool broken_ = false;
+    virtual TWriteState State() const { return wsWriting; }
+    // The system's words for the failed write (wsFailed), as the system gives them.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 class TStringSink : public TOutputSink {
@@ -52,14 +51,19 @@ public:
     // A newline that ends a line of output: flushed on a terminal.
     void EndLine();
     void Flush();
+    // True once the sink takes no more characters: the rest of the output can be skipped.
+    bool Stopped() const { return stopped_; }
 
     // Room for at least `size` characters at the end of the buffer; finish with Commit.
     char* Reserve(size_t size);
     void Commit(char* end) { used_ = static_cast<size_t>(end - buffer_.data()); }
 
 private:
+    void WriteToSink(const char* data, size_t size);
+
     TOutputSink& sink_;
     bool flushEachLine_;
     std::vector<char> buffer_;
     size_t used_ = 0;
+    bool stopped_ = false;
 };

@@ -107,7 +107,7 @@ void PrintReport(TOutputWriter& out, double root, double residual, const double*
     out.Text("\nТаблица значений функции:\n");
     out.EndLine();
     PrintHeader(out, A, ParamCount);
-    for (int32_t j = 0; j < N; ++j)
+    for (int32_t j = 0; j < N && !out.Stopped(); ++j)
         PrintTableLine(out, j, X[j], Y, Flag, ParamCount);
 }
 

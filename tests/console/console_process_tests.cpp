@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -146,15 +147,82 @@ INSTANTIATE_TEST_SUITE_P(
                     1}),
     [](const testing::TestParamInfo<ConsoleCase>& info) { return std::string(info.param.name); });
 
+// ---- Standard output that cannot be written ---------------------------------
+
+const std::string kLongRun = "-2 0.25 1 4 1 0 8 0.00001 200000 50\n"; // about 16 MB of table
+
+void ExpectWriteFailureReported(const TProcessResult& r)
+{
+    ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
+    EXPECT_EQ(r.exitStatus, 1);
+    const std::string start = "Ошибка записи в стандартный вывод: ";
+    const std::string end = "; вывод прерван и может быть неполным.\n";
+    ASSERT_GT(r.errorOutput.size(), start.size() + end.size()) << r.errorOutput;
+    EXPECT_EQ(r.errorOutput.substr(0, start.size()), start) << r.errorOutput;
+    EXPECT_EQ(r.errorOutput.substr(r.errorOutput.size() - end.size()), end) << r.errorOutput;
+}
+
+TEST(ConsoleProgramOutput, NoStandardOutputIsReported)
+{
+    TProcessOptions options;
+    options.output = otClosed;
+    ExpectWriteFailureReported(RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options));
+}
+
+#ifndef _WIN32
+TEST(ConsoleProgramOutput, AFullDiskIsReported)
+{
+    TProcessOptions options;
+    options.output = otFile;
+    options.outputFile = "/dev/full";
+    const TProcessResult r = RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options);
+    ExpectWriteFailureReported(r);
+    EXPECT_NE(r.errorOutput.find("No space left on device"), std::string::npos) << r.errorOutput;
+}
+
+// The file may grow to 4 KiB: the prompt and the start of the report are written,
+// then the writing fails (EFBIG), and the program says so.
+TEST(ConsoleProgramOutput, AFailureAfterPartOfTheReportIsReported)
+{
+    const std::string file = testing::TempDir() + "fentra_partial_report.txt";
+    const TProcessResult r =
+        RunCommand({"/bin/bash", "-c", "ulimit -f 4; trap '' XFSZ; exec \"$0\" >\"$1\"", FENTRA_CONSOLE_PROGRAM, file},
+                   kLongRun, 60);
+    ExpectWriteFailureReported(r);
+    EXPECT_NE(r.errorOutput.find("File too large"), std::string::npos) << r.errorOutput;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str().size(), 4096u);
+    EXPECT_EQ(written.str().substr(0, kPrompt.size()), kPrompt);
+    std::remove(file.c_str());
+}
+
 TEST(ConsoleProgramOutput, AReaderThatLeavesEarlyDoesNotKillIt)
 {
     // A long table into a pipe whose reader stops after a few bytes: the program
     // must end normally, not by a broken-pipe signal.
     const TProcessResult r = RunCommand(
         {"/bin/bash", "-c", "\"$0\" | head -c 100 >/dev/null; echo \"${PIPESTATUS[0]}\"", FENTRA_CONSOLE_PROGRAM},
-        "-2 0.25 1 4 1 0 8 0.00001 200000 50\n", 60);
+        kLongRun, 60);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.output, "0\n");
+    EXPECT_EQ(r.errorOutput, "");
+}
+#endif
+
+// The reader closes the pipe once it has the prompt line: the rest of the report
+// is not wanted, which is no failure.
+TEST(ConsoleProgramOutput, AReaderThatLeavesAfterTheFirstLineEndsItQuietly)
+{
+    TProcessOptions options;
+    options.outputLimit = kPrompt.size();
+    options.timeoutSeconds = 60;
+    const TProcessResult r = RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options);
+    ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
+    EXPECT_EQ(r.exitStatus, 0);
+    EXPECT_EQ(r.output, kPrompt);
+    EXPECT_EQ(r.errorOutput, "");
 }
 
 } // namespace
