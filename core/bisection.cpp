@@ -14,7 +14,7 @@ bool SameBits(double a, double b)
 
 double Midpoint(double C, double D)
 {
-    return RoundToDouble((static_cast<Extended>(C) + D) * 0.5L);
+    return RoundToDouble((static_cast<Extended>(C) + D) * 0.5);
 }
 
 } // namespace

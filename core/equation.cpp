@@ -5,5 +5,5 @@
 Extended EquationValue(double x)
 {
     const Extended e = std::exp(-x);
-    return (e + static_cast<Extended>(x) * x) - 2.0L;
+    return (e + static_cast<Extended>(x) * x) - 2.0;
 }

@@ -40,7 +40,7 @@ bool FunctionValue(double x, double a, double b, double& y)
 {
     if (x < 1) {
         const double exponent = RoundToDouble(static_cast<Extended>(a) * x);
-        y = RoundToDouble(4.0L * b - static_cast<Extended>(std::exp(exponent)));
+        y = RoundToDouble(Extended(4.0) * b - static_cast<Extended>(std::exp(exponent)));
         return true;
     }
     const Extended radicand = static_cast<Extended>(a) * x + static_cast<Extended>(b) * b;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Fentra and runs every test: a normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzzing sessions.
+# Builds Fentra and runs every test: a normal build, the same tests with the
+# software extended type forced, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then short fuzzing sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,11 @@ echo "== Build and test (release)"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+echo "== Build and test with the software extended type forced (the arithmetic of machines without x87)"
+cmake -S . -B build/soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENTRA_SOFT_EXTENDED=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null
+cmake --build build/soft -j"$jobs"
+ctest --test-dir build/soft --output-on-failure -j"$jobs"
 
 echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFENTRA_SANITIZE=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null

@@ -6,15 +6,18 @@
 
 TEST(EquationValue, KnownPoints)
 {
-    EXPECT_EQ(EquationValue(0.0), -1.0L);
-    EXPECT_NEAR(static_cast<double>(EquationValue(1.0)), -0.6321205588, 1e-10);
-    EXPECT_NEAR(static_cast<double>(EquationValue(2.0)), 2.1353352832, 1e-10);
+    EXPECT_TRUE(EquationValue(0.0) == Extended(-1.0));
+    EXPECT_NEAR(RoundToDouble(EquationValue(1.0)), -0.6321205588, 1e-10);
+    EXPECT_NEAR(RoundToDouble(EquationValue(2.0)), 2.1353352832, 1e-10);
 }
 
 TEST(EquationValue, KeepsTheExtendedResult)
 {
-    // x*x for x = 1 + 2^-30 needs 61 bits: a double square would lose its last term.
+    // x*x for x = 1 + 2^-30 is 1 + 2^-29 + 2^-60: 61 bits, kept whole in extended
+    // precision where a double square would lose its last term.
     const double x = 1.0 + std::ldexp(1.0, -30);
-    const long double exact = std::exp(-x) + (1.0L + std::ldexp(1.0L, -29) + std::ldexp(1.0L, -60)) - 2.0L;
-    EXPECT_EQ(EquationValue(x), exact);
+    const Extended square = Extended(1.0) + std::ldexp(1.0, -29) + std::ldexp(1.0, -60);
+    const Extended exact = (Extended(std::exp(-x)) + square) - 2.0;
+    EXPECT_TRUE(EquationValue(x) == exact);
+    EXPECT_FALSE(square == Extended(1.0) + std::ldexp(1.0, -29));
 }

@@ -1,0 +1,377 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+// The 80-bit extended format done in integer arithmetic, for machines whose
+// long double is something else. Every operation gives the bits the x87 unit
+// gives with 64-bit precision control and rounding to nearest even: a 64-bit
+// significand with an explicit integer bit, a 15-bit exponent, gradual underflow,
+// signed zeros, infinities and NaNs with the x87's rules for their payloads.
+// Pseudo-denormals and unnormals (encodings the x87 itself never produces) are
+// not modelled.
+//
+// The common case - finite operands with normal encodings - is inline; zeros,
+// denormals, infinities and NaNs take the out-of-line paths in soft_extended.cpp.
+class SoftExtended {
+public:
+    SoftExtended() = default;
+    SoftExtended(double value); // exact, like the conversion of a double to long double
+
+    // The memory image of an 80-bit value: sign and exponent, and the significand.
+    static SoftExtended FromBits(uint16_t signExponent, uint64_t significand);
+    uint16_t SignExponent() const { return signExponent_; }
+    uint64_t Significand() const { return significand_; }
+
+    // Truncation toward zero; the value must lie in the range of int32_t.
+    explicit operator int32_t() const;
+
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
+    friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+
+    friend bool operator==(SoftExtended a, SoftExtended b);
+    friend bool operator<(SoftExtended a, SoftExtended b);
+    friend bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
+    friend bool operator<=(SoftExtended a, SoftExtended b);
+    friend bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
+
+    // Correctly rounded to the nearest double (ties to even), with double
+    // subnormal results and overflow to infinity.
+    friend double RoundToDouble(SoftExtended v);
+    friend bool IsFinite(SoftExtended v) { return (v.signExponent_ & kExponentMask) != kExponentMask; }
+
+    // A value unpacked for arithmetic: value = significand * 2^(exponent - kBias - 63)
+    // with the significand's top bit set; the exponent may be below 1 (a denormal).
+    struct Unpacked {
+        uint32_t sign;
+        int32_t exponent;
+        uint64_t significand;
+    };
+
+private:
+    static constexpr uint16_t kExponentMask = 0x7FFF;
+    static constexpr int32_t kBias = 16383;
+    static constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
+    static constexpr uint64_t kQuietBit = uint64_t{1} << 62;
+    static constexpr uint64_t kHalf = uint64_t{1} << 63;
+
+    static SoftExtended Make(uint32_t sign, uint32_t exponentField, uint64_t significand)
+    {
+        SoftExtended v;
+        v.signExponent_ = static_cast<uint16_t>((sign << 15) | exponentField);
+        v.significand_ = significand;
+        return v;
+    }
+
+    uint32_t Sign() const { return signExponent_ >> 15; }
+    int32_t ExponentField() const { return signExponent_ & kExponentMask; }
+    bool IsNaN() const { return ExponentField() == kExponentMask && significand_ != kIntegerBit; }
+    bool IsZero() const { return ExponentField() == 0 && significand_ == 0; }
+
+    // Both operands are finite with normal encodings: the inline paths apply.
+    static bool BothNormal(SoftExtended a, SoftExtended b)
+    {
+        return static_cast<uint32_t>(a.ExponentField() - 1) < kExponentMask - 1 &&
+               static_cast<uint32_t>(b.ExponentField() - 1) < kExponentMask - 1;
+    }
+    Unpacked UnpackNormal() const { return {Sign(), ExponentField(), significand_}; }
+
+    // Rounds (high + low / 2^64) * 2^(exponent - kBias - 63), high's top bit set,
+    // to 64 bits. low carries the bits below high; a set lowest bit may stand for
+    // any nonzero remainder below it (a sticky bit).
+    static SoftExtended Round(uint32_t sign, int32_t exponent, uint64_t high, uint64_t low)
+    {
+        if (exponent < 1)
+            return RoundTiny(sign, exponent, high, low);
+        const uint64_t up = (low > kHalf || (low == kHalf && (high & 1))) ? 1 : 0;
+        uint64_t rounded = high + up;
+        if (rounded == 0) { // carried out of the top bit
+            rounded = kIntegerBit;
+            ++exponent;
+        }
+        if (exponent >= kExponentMask)
+            return Make(sign, kExponentMask, kIntegerBit);
+        return Make(sign, static_cast<uint32_t>(exponent), rounded);
+    }
+
+    static SoftExtended RoundTiny(uint32_t sign, int32_t exponent, uint64_t high, uint64_t low);
+    static SoftExtended AddFinite(Unpacked a, Unpacked b);
+    static SoftExtended MulFinite(Unpacked a, Unpacked b);
+    static SoftExtended DivFinite(Unpacked a, Unpacked b);
+    static SoftExtended AddSpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended MulSpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended DivSpecial(SoftExtended a, SoftExtended b);
+    static SoftExtended FromSpecialDouble(uint64_t bits);
+    static double RoundSpecialToDouble(SoftExtended v);
+    static int CompareOrdered(SoftExtended a, SoftExtended b);
+
+    uint64_t significand_ = 0;
+    uint16_t signExponent_ = 0;
+};
+
+// Wide integer steps with a plain C++ form, and faster forms where the compiler
+// offers them. FENTRA_PORTABLE_ONLY keeps to the plain forms, so a build tests them.
+namespace soft_extended_detail {
+
+struct Wide {
+    uint64_t high, low;
+};
+
+inline Wide MultiplyPortable(uint64_t a, uint64_t b)
+{
+    const uint64_t aLow = a & 0xFFFFFFFF, aHigh = a >> 32;
+    const uint64_t bLow = b & 0xFFFFFFFF, bHigh = b >> 32;
+    const uint64_t lowLow = aLow * bLow, lowHigh = aLow * bHigh, highLow = aHigh * bLow, highHigh = aHigh * bHigh;
+    const uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFF) + (highLow & 0xFFFFFFFF);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFF)};
+}
+
+inline Wide Multiply(uint64_t a, uint64_t b)
+{
+#if defined(__SIZEOF_INT128__) && !defined(FENTRA_PORTABLE_ONLY)
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<uint64_t>(product >> 64), static_cast<uint64_t>(product)};
+#else
+    return MultiplyPortable(a, b);
+#endif
+}
+
+// (high * 2^64 + low) / divisor for high < divisor and divisor's top bit set:
+// long division in 32-bit digits, each digit estimated from the divisor's top
+// digit and corrected at most twice.
+inline uint64_t DividePortable(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder)
+{
+    constexpr uint64_t kDigit = uint64_t{1} << 32;
+    const uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & 0xFFFFFFFF;
+    const uint64_t low1 = low >> 32, low0 = low & 0xFFFFFFFF;
+
+    uint64_t q1 = high / divisorHigh;
+    uint64_t rest = high - q1 * divisorHigh;
+    while (q1 >= kDigit || q1 * divisorLow > ((rest << 32) | low1)) {
+        --q1;
+        rest += divisorHigh;
+        if (rest >= kDigit)
+            break;
+    }
+    const uint64_t partial = (high << 32) + low1 - q1 * divisor; // below divisor: fits
+
+    uint64_t q0 = partial / divisorHigh;
+    rest = partial - q0 * divisorHigh;
+    while (q0 >= kDigit || q0 * divisorLow > ((rest << 32) | low0)) {
+        --q0;
+        rest += divisorHigh;
+        if (rest >= kDigit)
+            break;
+    }
+    remainder = (partial << 32) + low0 - q0 * divisor;
+    return (q1 << 32) | q0;
+}
+
+inline uint64_t Divide(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FENTRA_PORTABLE_ONLY)
+    uint64_t quotient;
+    __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor));
+    return quotient;
+#else
+    return DividePortable(high, low, divisor, remainder);
+#endif
+}
+
+} // namespace soft_extended_detail
+
+inline SoftExtended::SoftExtended(double value)
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const uint32_t field = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+    if (field - 1 < 0x7FE) { // normal
+        significand_ = kIntegerBit | (bits << 11);
+        signExponent_ = static_cast<uint16_t>(((bits >> 63) << 15) | (field + (kBias - 1023)));
+    } else {
+        *this = FromSpecialDouble(bits);
+    }
+}
+
+inline SoftExtended SoftExtended::FromBits(uint16_t signExponent, uint64_t significand)
+{
+    SoftExtended v;
+    v.signExponent_ = signExponent;
+    v.significand_ = significand;
+    return v;
+}
+
+inline SoftExtended SoftExtended::AddFinite(Unpacked a, Unpacked b)
+{
+    if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
+        const Unpacked t = a;
+        a = b;
+        b = t;
+    }
+    // b aligned below a in 128 bits; what falls off the end leaves a sticky bit.
+    const int32_t shift = a.exponent - b.exponent;
+    uint64_t bHigh, bLow;
+    if (shift == 0) {
+        bHigh = b.significand;
+        bLow = 0;
+    } else if (shift < 64) {
+        bHigh = b.significand >> shift;
+        bLow = b.significand << (64 - shift);
+    } else if (shift < 128) {
+        bHigh = 0;
+        bLow = shift == 64 ? b.significand
+                           : (b.significand >> (shift - 64)) | ((b.significand << (128 - shift)) != 0 ? 1 : 0);
+    } else {
+        bHigh = 0;
+        bLow = 1;
+    }
+    int32_t exponent = a.exponent;
+    if (a.sign == b.sign) {
+        uint64_t high = a.significand + bHigh;
+        uint64_t low = bLow;
+        if (high < bHigh) { // carry: one more bit in front
+            low = (low >> 1) | (high << 63) | (low & 1);
+            high = (high >> 1) | kIntegerBit;
+            ++exponent;
+        }
+        return Round(a.sign, exponent, high, low);
+    }
+    uint64_t low = 0 - bLow;
+    uint64_t high = a.significand - bHigh - (bLow != 0 ? 1 : 0);
+    if (high == 0) {
+        if (low == 0)
+            return Make(0, 0, 0); // exact cancellation gives +0
+        high = low;
+        low = 0;
+        exponent -= 64;
+    }
+    const int lead = std::countl_zero(high);
+    if (lead != 0) {
+        high = (high << lead) | (low >> (64 - lead));
+        low <<= lead;
+        exponent -= lead;
+    }
+    return Round(a.sign, exponent, high, low);
+}
+
+inline SoftExtended SoftExtended::MulFinite(Unpacked a, Unpacked b)
+{
+    soft_extended_detail::Wide product = soft_extended_detail::Multiply(a.significand, b.significand);
+    int32_t exponent = a.exponent + b.exponent - kBias + 1;
+    if (!(product.high & kIntegerBit)) {
+        product.high = (product.high << 1) | (product.low >> 63);
+        product.low <<= 1;
+        --exponent;
+    }
+    return Round(a.sign ^ b.sign, exponent, product.high, product.low);
+}
+
+inline SoftExtended SoftExtended::DivFinite(Unpacked a, Unpacked b)
+{
+    // A 64-bit quotient with its top bit set: a's significand over b's, scaled by
+    // 2^64 when it is the smaller, else by 2^63.
+    int32_t exponent = a.exponent - b.exponent + kBias;
+    uint64_t high = a.significand, low = 0;
+    if (a.significand >= b.significand) {
+        low = a.significand << 63;
+        high = a.significand >> 1;
+    } else {
+        --exponent;
+    }
+    uint64_t remainder;
+    const uint64_t quotient = soft_extended_detail::Divide(high, low, b.significand, remainder);
+    // The remainder as the bits below the quotient: exact at one half, else
+    // just above or below it.
+    uint64_t fraction = 0;
+    if (remainder != 0) {
+        const uint64_t rest = b.significand - remainder;
+        fraction = remainder == rest ? kHalf : remainder > rest ? kHalf + 1 : 1;
+    }
+    return Round(a.sign ^ b.sign, exponent, quotient, fraction);
+}
+
+inline SoftExtended operator+(SoftExtended a, SoftExtended b)
+{
+    if (SoftExtended::BothNormal(a, b))
+        return SoftExtended::AddFinite(a.UnpackNormal(), b.UnpackNormal());
+    return SoftExtended::AddSpecial(a, b);
+}
+
+inline SoftExtended operator-(SoftExtended a, SoftExtended b)
+{
+    if (SoftExtended::BothNormal(a, b)) {
+        SoftExtended::Unpacked negated = b.UnpackNormal();
+        negated.sign ^= 1;
+        return SoftExtended::AddFinite(a.UnpackNormal(), negated);
+    }
+    if (b.IsNaN()) // a NaN keeps its sign through the subtraction
+        return SoftExtended::AddSpecial(a, b);
+    b.signExponent_ ^= 0x8000;
+    return SoftExtended::AddSpecial(a, b);
+}
+
+inline SoftExtended operator*(SoftExtended a, SoftExtended b)
+{
+    if (SoftExtended::BothNormal(a, b))
+        return SoftExtended::MulFinite(a.UnpackNormal(), b.UnpackNormal());
+    return SoftExtended::MulSpecial(a, b);
+}
+
+inline SoftExtended operator/(SoftExtended a, SoftExtended b)
+{
+    if (SoftExtended::BothNormal(a, b))
+        return SoftExtended::DivFinite(a.UnpackNormal(), b.UnpackNormal());
+    return SoftExtended::DivSpecial(a, b);
+}
+
+inline bool operator==(SoftExtended a, SoftExtended b)
+{
+    if (a.IsNaN() || b.IsNaN())
+        return false;
+    return SoftExtended::CompareOrdered(a, b) == 0;
+}
+
+inline bool operator<(SoftExtended a, SoftExtended b)
+{
+    if (a.IsNaN() || b.IsNaN())
+        return false;
+    return SoftExtended::CompareOrdered(a, b) < 0;
+}
+
+inline bool operator<=(SoftExtended a, SoftExtended b)
+{
+    if (a.IsNaN() || b.IsNaN())
+        return false;
+    return SoftExtended::CompareOrdered(a, b) <= 0;
+}
+
+// -1, 0 or 1 for two values that are not NaNs; the zeros are equal.
+inline int SoftExtended::CompareOrdered(SoftExtended a, SoftExtended b)
+{
+    if (a.IsZero() && b.IsZero())
+        return 0;
+    if (a.Sign() != b.Sign())
+        return a.Sign() ? -1 : 1;
+    // Same sign: the encodings order the magnitudes (denormals, normals, infinity).
+    const int magnitude = a.ExponentField() != b.ExponentField() ? (a.ExponentField() < b.ExponentField() ? -1 : 1)
+                          : a.significand_ != b.significand_     ? (a.significand_ < b.significand_ ? -1 : 1)
+                                                                 : 0;
+    return a.Sign() ? -magnitude : magnitude;
+}
+
+inline double RoundToDouble(SoftExtended v)
+{
+    const int32_t field = v.ExponentField();
+    // Double exponent field of a normal result, before rounding.
+    const int32_t doubleField = field - (SoftExtended::kBias - 1023);
+    if (doubleField < 1 || doubleField >= 0x7FF || field == SoftExtended::kExponentMask)
+        return SoftExtended::RoundSpecialToDouble(v);
+    uint64_t kept = v.significand_ >> 11; // 53 bits with the integer bit
+    const uint64_t rest = v.significand_ & 0x7FF;
+    kept += (rest > 0x400 || (rest == 0x400 && (kept & 1))) ? 1 : 0;
+    // The integer bit lands on the exponent's lowest bit: a carry from rounding
+    // moves the exponent up, to infinity at the top.
+    const uint64_t bits = (uint64_t{v.Sign()} << 63) + (static_cast<uint64_t>(doubleField - 1) << 52) + kept;
+    return std::bit_cast<double>(bits);
+}
