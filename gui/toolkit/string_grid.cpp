@@ -58,6 +58,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGrid
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // The grid is one stop of the window's tab order: Tab leaves it rather
+    // than walking its cells (the arrow keys do that).
+    setTabKeyNavigation(false);
     connect(model_, &TGridModel::CellsWritten, this, &TStringGrid::ShowWrittenCells);
     // The fixed corner cell is Qt's corner button, which draws no text of its own.
     corner_ = findChild<QAbstractButton*>();
@@ -129,6 +132,19 @@ void TStringGrid::ShowWrittenCells()
     verticalHeader()->viewport()->update();
     if (corner_)
         corner_->update();
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    if (!next && !previous) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    // The text is committed already; close without opening the next cell's editor.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(next);
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event)

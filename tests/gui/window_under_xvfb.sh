@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts ProjectFentra under a virtual X server with no window manager, finds
-# its window by the title, checks where it opened, clicks "Выполнить", checks
-# that coloured lines appeared in the chart, takes a screenshot, clicks
-# "Закрыть" and expects the program to end with status 0.
+# its window by the title, checks where it opened, runs "Выполнить" from the
+# keyboard (Tab three times from Edit6, then Space), checks that coloured
+# lines appeared in the chart and takes a screenshot; clicks "Очистить" and
+# checks the lines are gone, clicks "Закрыть" and expects the program to end
+# with status 0.
 #
 # Usage: window_under_xvfb.sh PROGRAM SCREENSHOT
 # Exits 77 (skipped) when there is no xvfb-run.
@@ -70,21 +72,40 @@ count_in_chart() {
     grep -ci "$1 " || true
 }
 
+# Waits until the chart shows red and blue lines (or not, with "none").
+wait_for_lines() {
+  local red=0 blue=0
+  for _ in $(seq 50); do
+    sleep 0.2
+    red=$(count_in_chart '#FF0000')
+    blue=$(count_in_chart '#0000FF')
+    if [[ $1 == none ]]; then
+      ((red == 0 && blue == 0)) && break
+    else
+      ((red > 20 && blue > 20)) && break
+    fi
+  done
+  echo "chart pixels: red $red, blue $blue, green $(count_in_chart '#008000'), yellow $(count_in_chart '#FFFF00')"
+  if [[ $1 == none ]]; then
+    ((red == 0 && blue == 0))
+  else
+    ((red > 20 && blue > 20))
+  fi
+}
+
 sleep 0.5
 [[ $(count_in_chart '#FF0000') -eq 0 ]] || fail "red in the chart before Execute"
-click_control 120 536 99 33 # Button2, "Выполнить"
 
-red=0 blue=0
-for _ in $(seq 50); do
-  sleep 0.2
-  red=$(count_in_chart '#FF0000')
-  blue=$(count_in_chart '#0000FF')
-  ((red > 20 && blue > 20)) && break
-done
-echo "chart pixels: red $red, blue $blue, green $(count_in_chart '#008000'), yellow $(count_in_chart '#FFFF00')"
-((red > 20 && blue > 20)) || fail "no lines drawn in the chart after Execute"
+# By keyboard: from Edit6 the grid, "Очистить", then "Выполнить"; Space presses it.
+click_control 160 488 81 26 # Edit6
+sleep 0.2
+xdotool key --delay 150 Tab Tab Tab space
+wait_for_lines shown || fail "no lines drawn in the chart after Tab, Tab, Tab, Space from Edit6"
 /usr/bin/import -window root "$screenshot"
 echo "screenshot: $screenshot"
+
+click_control 8 536 97 33 # Button1, "Очистить"
+wait_for_lines none || fail "lines left in the chart after Clear"
 
 click_control 232 536 97 33 # Button3, "Закрыть"
 for _ in $(seq 100); do
