@@ -7,13 +7,13 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMetaObject>
+#include <QPen>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "line_series.h"
 #include "line_thinning.h"
 
 namespace {
@@ -115,29 +115,100 @@ void TChart::SetBackWallFilled(bool filled)
     chart()->setPlotAreaBackgroundVisible(filled);
 }
 
+void TChart::TakeInNewSeries() const
+{
+    std::erase_if(lines_, [](const TLine& l) {
+        if (!l.series)
+            delete l.drawn;
+        return !l.series;
+    });
+    const auto children = findChildren<TLineSeries*>(Qt::FindDirectChildrenOnly);
+    for (TLineSeries* series : children) {
+        const bool known =
+            std::any_of(lines_.begin(), lines_.end(), [series](const TLine& l) { return l.series == series; });
+        if (known)
+            continue;
+        auto* drawn = new QLineSeries;
+        chart()->addSeries(drawn);
+        drawn->attachAxis(axisX_);
+        drawn->attachAxis(axisY_);
+        lines_.push_back({series, drawn, true});
+        // Taking in changes what the chart draws, never what it shows as data.
+        const_cast<TChart*>(this)->Follow(lines_.back());
+    }
+}
+
+void TChart::Follow(TLine& line)
+{
+    TLineSeries* series = line.series;
+    QLineSeries* drawn = line.drawn;
+    drawn->setName(series->Title());
+    ApplyLook(line);
+    connect(series, &TLineSeries::TitleChanged, drawn, [series, drawn] { drawn->setName(series->Title()); });
+    connect(series, &TLineSeries::LookChanged, this, [this, series] {
+        for (const TLine& l : lines_)
+            if (l.series == series)
+                ApplyLook(l);
+        ScheduleRefresh();
+    });
+    connect(series, &TLineSeries::PointsChanged, this, [this, series] { PointsChanged(series); });
+    ScheduleRefresh();
+}
+
+void TChart::ApplyLook(const TLine& line)
+{
+    QPen pen(line.series->SeriesColor());
+    pen.setWidth(2);
+    line.drawn->setPen(pen);
+    line.drawn->setVisible(line.series->Active());
+    line.drawn->setPointsVisible(line.series->PointerVisible());
+    line.drawn->setPointLabelsVisible(line.series->MarksVisible());
+}
+
 TLineSeries* TChart::GetSeries(int32_t index) const
 {
+    TakeInNewSeries();
     if (index < 0 || index >= SeriesCount())
         return nullptr;
-    return series_[static_cast<size_t>(index)];
+    return lines_[static_cast<size_t>(index)].series;
+}
+
+int32_t TChart::SeriesCount() const
+{
+    TakeInNewSeries();
+    return static_cast<int32_t>(lines_.size());
 }
 
 int32_t TChart::CountActive() const
 {
-    return static_cast<int32_t>(std::count_if(series_.begin(), series_.end(), [](auto* s) { return s->Active(); }));
+    TakeInNewSeries();
+    return static_cast<int32_t>(
+        std::count_if(lines_.begin(), lines_.end(), [](const TLine& l) { return l.series->Active(); }));
 }
 
-QLineSeries* TChart::AddSeries(TLineSeries* series)
+QLineSeries* TChart::DrawnSeries(int32_t index) const
 {
-    series_.push_back(series);
-    auto* drawn = new QLineSeries;
-    chart()->addSeries(drawn);
-    drawn->attachAxis(axisX_);
-    drawn->attachAxis(axisY_);
-    return drawn;
+    TakeInNewSeries();
+    if (index < 0 || index >= SeriesCount())
+        return nullptr;
+    return lines_[static_cast<size_t>(index)].drawn;
 }
 
-void TChart::SeriesChanged()
+void TChart::showEvent(QShowEvent* event)
+{
+    TakeInNewSeries();
+    QChartView::showEvent(event);
+}
+
+void TChart::PointsChanged(TLineSeries* series)
+{
+    for (TLine& line : lines_)
+        if (line.series == series)
+            line.stale = true;
+    ScheduleRefresh();
+}
+
+void TChart::ScheduleRefresh()
 {
     if (refreshPending_)
         return;
@@ -147,16 +218,17 @@ void TChart::SeriesChanged()
 
 void TChart::Refresh()
 {
+    TakeInNewSeries();
     refreshPending_ = false;
     // A pixel column needs at most four points; two columns per pixel of the
     // widget leave room for any plot area it can have.
     const int columns = std::max(width(), 100) * 2;
-    for (TLineSeries* series : series_) {
-        if (!series->drawnStale_ || !series->drawn_)
+    for (TLine& line : lines_) {
+        if (!line.stale)
             continue;
-        const std::vector<QPointF> drawn = ThinForDrawing(series->Points(), columns);
-        series->drawn_->replace(QList<QPointF>(drawn.begin(), drawn.end()));
-        series->drawnStale_ = false;
+        const std::vector<QPointF> drawn = ThinForDrawing(line.series->Points(), columns);
+        line.drawn->replace(QList<QPointF>(drawn.begin(), drawn.end()));
+        line.stale = false;
     }
     FitAxes();
 }
@@ -166,10 +238,10 @@ void TChart::Refresh()
 void TChart::FitAxes()
 {
     TRange x, y;
-    for (TLineSeries* series : series_) {
-        if (!series->Active() || !series->drawn_)
+    for (const TLine& line : lines_) {
+        if (!line.series->Active())
             continue;
-        for (const QPointF& p : series->drawn_->points()) {
+        for (const QPointF& p : line.drawn->points()) {
             x.Take(p.x());
             y.Take(p.y());
         }

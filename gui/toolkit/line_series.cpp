@@ -1,11 +1,6 @@
 #include "line_series.h"
 
-#include <QLineSeries>
-#include <QPen>
-
 #include <algorithm>
-
-#include "chart.h"
 
 namespace {
 
@@ -16,79 +11,54 @@ bool ByX(const QPointF& a, const QPointF& b)
 
 } // namespace
 
-TLineSeries::TLineSeries(QWidget* chart) : QWidget(chart)
+TLineSeries::TLineSeries(QWidget* parent) : QWidget(parent)
 {
     hide();
-    chart_ = qobject_cast<TChart*>(chart);
-    if (chart_)
-        drawn_ = chart_->AddSeries(this);
-    ApplyLook();
 }
 
 void TLineSeries::SetTitle(const QString& title)
 {
     title_ = title;
-    if (drawn_)
-        drawn_->setName(title);
+    emit TitleChanged();
 }
 
 void TLineSeries::SetSeriesColor(const QColor& color)
 {
     color_ = color;
-    ApplyLook();
+    emit LookChanged();
 }
 
 void TLineSeries::SetActive(bool active)
 {
     active_ = active;
-    ApplyLook();
-    if (chart_)
-        chart_->SeriesChanged();
+    emit LookChanged();
 }
 
 void TLineSeries::SetMarksVisible(bool visible)
 {
     marksVisible_ = visible;
-    ApplyLook();
+    emit LookChanged();
 }
 
 void TLineSeries::SetPointerVisible(bool visible)
 {
     pointerVisible_ = visible;
-    ApplyLook();
-}
-
-void TLineSeries::ApplyLook()
-{
-    if (!drawn_)
-        return;
-    QPen pen(color_);
-    pen.setWidth(2);
-    drawn_->setPen(pen);
-    drawn_->setVisible(active_);
-    drawn_->setPointsVisible(pointerVisible_);
-    drawn_->setPointLabelsVisible(marksVisible_);
+    emit LookChanged();
 }
 
 void TLineSeries::Clear()
 {
     points_.clear();
     added_.clear();
-    MarkChanged();
+    emit PointsChanged();
 }
 
 void TLineSeries::AddXY(double x, double y, const QString& /*label*/, TColor /*color*/)
 {
     added_.emplace_back(x, y);
-    if (!drawnStale_)
-        MarkChanged();
-}
-
-void TLineSeries::MarkChanged()
-{
-    drawnStale_ = true;
-    if (chart_)
-        chart_->SeriesChanged();
+    // One notice per batch: a run adds millions of points in a row.
+    if (added_.size() == 1)
+        emit PointsChanged();
 }
 
 int32_t TLineSeries::Count() const

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QLineSeries>
 #include <QPointF>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <vector>
-
-class TChart;
 
 using TColor = uint32_t;
 // The colour to pass to AddXY for a point drawn in its series' colour.
@@ -18,8 +14,9 @@ constexpr TColor clDefaultColor = 0x20000000;
 
 // One line of a TChart, created in the chart's design as a child of the chart
 // (it shows nothing itself). It keeps every point it is given, ordered by
-// ascending x; the chart draws what an inactive series holds never, and draws
-// a long line from a thinned copy (see ThinForDrawing).
+// ascending x, and tells whoever draws it of each change by its signals; the
+// chart draws what an inactive series holds never, and draws a long line from
+// a thinned copy (see ThinForDrawing).
 class TLineSeries : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor SeriesColor READ SeriesColor WRITE SetSeriesColor)
@@ -28,7 +25,7 @@ class TLineSeries : public QWidget {
     Q_PROPERTY(bool PointerVisible READ PointerVisible WRITE SetPointerVisible)
 
 public:
-    explicit TLineSeries(QWidget* chart = nullptr);
+    explicit TLineSeries(QWidget* parent = nullptr);
 
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
@@ -57,17 +54,16 @@ public:
     // Every point, in ascending x.
     const std::vector<QPointF>& Points() const;
 
-    // The Qt series the chart draws this one with, for inspection.
-    QLineSeries* DrawnSeries() const { return drawn_; }
+signals:
+    // Points were added or removed.
+    void PointsChanged();
+    // The colour, the active flag, the marks or the markers changed.
+    void LookChanged();
+    void TitleChanged();
 
 private:
-    friend class TChart;
     void SortAddedPoints() const;
-    void MarkChanged();
-    void ApplyLook();
 
-    TChart* chart_ = nullptr;
-    QPointer<QLineSeries> drawn_;
     QString title_;
     QColor color_ = Qt::black;
     bool active_ = true;
@@ -76,5 +72,4 @@ private:
     // Points in order, and those added since they were last ordered.
     mutable std::vector<QPointF> points_;
     mutable std::vector<QPointF> added_;
-    bool drawnStale_ = false;
 };

@@ -170,11 +170,11 @@ TEST_F(ChartWithSeries, DrawsActiveSeriesOnlyAfterTheCommandReturns)
     active->AddXY(1, 1);
     active->AddXY(2, 4);
     inactive->AddXY(1, 100);
-    EXPECT_EQ(active->DrawnSeries()->count(), 0) << "drawn in one go later";
+    EXPECT_EQ(chart.DrawnSeries(0)->count(), 0) << "drawn in one go later";
     QCoreApplication::processEvents();
-    EXPECT_EQ(active->DrawnSeries()->count(), 2);
-    EXPECT_TRUE(active->DrawnSeries()->isVisible());
-    EXPECT_FALSE(inactive->DrawnSeries()->isVisible());
+    EXPECT_EQ(chart.DrawnSeries(0)->count(), 2);
+    EXPECT_TRUE(chart.DrawnSeries(0)->isVisible());
+    EXPECT_FALSE(chart.DrawnSeries(1)->isVisible());
     EXPECT_LT(chart.AxisY()->max(), 100) << "the axes ignore inactive series";
 }
 
