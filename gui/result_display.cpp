@@ -32,8 +32,8 @@ TLineSeries* SeriesFor(int32_t i)
 void ShowResults(double root, double residual, const double* X, const double* A, const double* const* Y,
                  const double* const* Flag, int32_t P, int32_t N)
 {
-    Form1->Edit11->SetText(FloatToStrF(root, ffGeneral, 10, 6));
-    Form1->Edit12->SetText(FloatToStrF(residual, ffGeneral, 10, 6));
+    Form1->Edit11->SetFloat(root, ffGeneral, 10, 6);
+    Form1->Edit12->SetFloat(residual, ffGeneral, 10, 6);
 
     TStringGrid* grid = Form1->StringGrid1;
     grid->SetRowCount(N + 1);

@@ -84,7 +84,8 @@ TEST_F(Commands, ExecuteShowsTheRootResidualAndTable)
 {
     Execute();
     EXPECT_EQ(Form1->Edit11->GetText(), Localized("1,315971375"));
-    EXPECT_EQ(Form1->Edit12->GetText(), Localized("-5,680720199E-000006"));
+    // The exponent takes only the digits it needs, so that the whole number fits the field.
+    EXPECT_EQ(Form1->Edit12->GetText(), Localized("-5,680720199E-6"));
     const TStringGrid* grid = Form1->StringGrid1;
     ASSERT_EQ(grid->RowCount(), 21);
     ASSERT_EQ(grid->ColCount(), 5);
