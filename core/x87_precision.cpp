@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// The control word is read and written by the x87 instructions themselves: the C
+// runtime's _control87 and _controlfp_s leave the precision alone on x86-64 (Windows
+// does not offer it there, and Wine ignores it), and nothing standard reaches it.
 #if defined(__GNUC__) && (defined(__i386__) || defined(__x86_64__))
 #define FENTRA_X87_CONTROL 1
 #else

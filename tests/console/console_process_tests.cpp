@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "console_text.h"
 #include "process_runner.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_P(ConsoleProgram, PrintsExactlyAndExits)
     const TProcessResult r = RunProcess(FENTRA_CONSOLE_PROGRAM, c.input, 20);
     ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
     EXPECT_EQ(r.exitStatus, c.status);
-    EXPECT_EQ(r.output, kPrompt + c.output);
+    EXPECT_EQ(r.output, AsWritten(kPrompt + c.output));
 }
 
 const std::string kDefaultReport = Expected("default_inputs.txt").substr(kPrompt.size());
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ConsoleCase{"DefaultInputs", "-2 0.25 1 4 1 0 8 0.00001 20 50\n", kDefaultReport, 0},
         ConsoleCase{"OneValuePerLine", "-2\n0.25\n1\n4\n1\n0\n8\n0.00001\n20\n50\n", kDefaultReport, 0},
+        ConsoleCase{"CrLfLineEnds", "-2 0.25\r\n1 4 1 0 8\r\n\r\n0.00001 20 50\r\n", kDefaultReport, 0},
         ConsoleCase{"SplitLinesNoFinalNewline", "-2 0.25 1\n\n4 1 0 8\t0.00001\n  20 50", kDefaultReport, 0},
         ConsoleCase{"HexN", "-2 0.25 1 4 1 0 8 0.00001 0x14 50\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50") +
@@ -155,8 +157,8 @@ void ExpectWriteFailureReported(const TProcessResult& r)
 {
     ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
     EXPECT_EQ(r.exitStatus, 1);
-    const std::string start = "Ошибка записи в стандартный вывод: ";
-    const std::string end = "; вывод прерван и может быть неполным.\n";
+    const std::string start = AsWritten("Ошибка записи в стандартный вывод: ");
+    const std::string end = AsWritten("; вывод прерван и может быть неполным.\n");
     ASSERT_GT(r.errorOutput.size(), start.size() + end.size()) << r.errorOutput;
     EXPECT_EQ(r.errorOutput.substr(0, start.size()), start) << r.errorOutput;
     EXPECT_EQ(r.errorOutput.substr(r.errorOutput.size() - end.size()), end) << r.errorOutput;
@@ -169,7 +171,7 @@ TEST(ConsoleProgramOutput, NoStandardOutputIsReported)
     ExpectWriteFailureReported(RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options));
 }
 
-#ifndef _WIN32
+// Wine passes the full device's "no space" on to the Windows program as a full disk.
 TEST(ConsoleProgramOutput, AFullDiskIsReported)
 {
     TProcessOptions options;
@@ -177,9 +179,12 @@ TEST(ConsoleProgramOutput, AFullDiskIsReported)
     options.outputFile = "/dev/full";
     const TProcessResult r = RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options);
     ExpectWriteFailureReported(r);
+#ifndef _WIN32
     EXPECT_NE(r.errorOutput.find("No space left on device"), std::string::npos) << r.errorOutput;
+#endif
 }
 
+#ifndef _WIN32
 // The file may grow to 4 KiB: the prompt and the start of the report are written,
 // then the writing fails (EFBIG), and the program says so.
 TEST(ConsoleProgramOutput, AFailureAfterPartOfTheReportIsReported)
@@ -216,12 +221,12 @@ TEST(ConsoleProgramOutput, AReaderThatLeavesEarlyDoesNotKillIt)
 TEST(ConsoleProgramOutput, AReaderThatLeavesAfterTheFirstLineEndsItQuietly)
 {
     TProcessOptions options;
-    options.outputLimit = kPrompt.size();
+    options.outputLimit = AsWritten(kPrompt).size();
     options.timeoutSeconds = 60;
     const TProcessResult r = RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options);
     ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
     EXPECT_EQ(r.exitStatus, 0);
-    EXPECT_EQ(r.output, kPrompt);
+    EXPECT_EQ(r.output, AsWritten(kPrompt));
     EXPECT_EQ(r.errorOutput, "");
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console_text.h"
 #include "flag_cases.h"
 #include "output_writer.h"
 #include "print_format.h"
@@ -35,6 +36,20 @@ std::string Printf(const char* format, ...)
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One number by the C formatted output, as glibc writes it: the console writes
+// its numbers that way on every platform. MinGW's formatted output leaves out the
+// sign of a NaN; a negative infinity has the shape glibc gives a negative NaN.
+std::string PrintfNumber(const char* format, double value)
+{
+#ifdef _WIN32
+    if (std::isnan(value) && std::signbit(value)) {
+        std::string text = Printf(format, -kInf);
+        return text.replace(text.find("inf"), 3, "nan");
+    }
+#endif
+    return Printf(format, value);
+}
 
 // The values where a conversion can go wrong: signs of zero, rounding at the last
 // digit (ties included), widths beyond the field, the ends of the double range,
@@ -153,8 +168,9 @@ std::string FastGeneral6(double value)
 void ExpectSameAsPrintf(double value)
 {
     for (const TFixedFormat& f : kFixedFormats)
-        EXPECT_EQ(FastFixed(value, f), Printf(f.format, value)) << f.format << " of " << Printf("%.17g", value);
-    EXPECT_EQ(FastGeneral6(value), Printf("%g", value)) << "%g of " << Printf("%.17g", value);
+        EXPECT_EQ(FastFixed(value, f), PrintfNumber(f.format, value))
+            << f.format << " of " << PrintfNumber("%.17g", value);
+    EXPECT_EQ(FastGeneral6(value), PrintfNumber("%g", value)) << "%g of " << PrintfNumber("%.17g", value);
 }
 
 TEST(NumberConversion, EdgeValuesMatchPrintfInEveryFormat)
@@ -239,18 +255,18 @@ TTable EdgeTable(int32_t rows, int32_t n)
 // The report as the standard output stream and the C formatted output write it.
 std::string PrintfReport(double root, double residual, const TTable& t)
 {
-    std::string text = "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: " + Printf("%g", root) +
-                       "; Невязка: " + Printf("%g", residual) + "\n" + "\nТаблица значений функции:\n\n";
+    std::string text = "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: " + PrintfNumber("%g", root) +
+                       "; Невязка: " + PrintfNumber("%g", residual) + "\n" + "\nТаблица значений функции:\n\n";
     text += Printf("%-15s", "X/A");
     for (int32_t i = 0; i < t.ParamCount; ++i)
-        text += Printf("%2s%i%2s%-10.3lf", "A[", i, "]=", t.A[i]);
+        text += Printf("%2s%i%2s", "A[", i, "]=") + PrintfNumber("%-10.3lf", t.A[i]);
     text += "\n";
     for (int32_t j = 0; j < t.N; ++j) {
-        text += Printf("%2s%02i%2s%-9.2lf", "X[", j, "]=", t.X[j]);
+        text += Printf("%2s%02i%2s", "X[", j, "]=") + PrintfNumber("%-9.2lf", t.X[j]);
         for (int32_t i = 0; i < t.ParamCount; ++i) {
             // Only the flag written for a value shows the value.
             if (t.Flag[i][j] == 0.0)
-                text += Printf("%-15.6lf", t.Y[i][j]);
+                text += PrintfNumber("%-15.6lf", t.Y[i][j]);
             else
                 text += Printf("%-15s", "Err");
         }
@@ -371,9 +387,14 @@ TEST(Report, EchoMatchesPrintf)
             TOutputWriter out(sink, false);
             PrintEcho(out, in);
         }
-        EXPECT_EQ(sink.text, Printf("\t\tВХОДНЫЕ ДАННЫЕ\nXn=%.2lf Dx=%.2lf An=%.2lf Ak=%.2lf Da=%.2lf C=%.2lf "
-                                    "D=%.2lf Eps=%lf N=%i Km=%i\n\n\n",
-                                    in.Xn, in.Dx, in.An, in.Ak, in.Da, in.C, in.D, in.Eps, in.N, in.Km));
+        // The format "\t\tВХОДНЫЕ ДАННЫЕ\nXn=%.2lf Dx=%.2lf An=%.2lf Ak=%.2lf Da=%.2lf C=%.2lf D=%.2lf Eps=%lf
+        // N=%i Km=%i\n\n\n", one conversion at a time.
+        const std::string expected = "\t\tВХОДНЫЕ ДАННЫЕ\nXn=" + PrintfNumber("%.2lf", in.Xn) +
+                                     " Dx=" + PrintfNumber("%.2lf", in.Dx) + " An=" + PrintfNumber("%.2lf", in.An) +
+                                     " Ak=" + PrintfNumber("%.2lf", in.Ak) + " Da=" + PrintfNumber("%.2lf", in.Da) +
+                                     " C=" + PrintfNumber("%.2lf", in.C) + " D=" + PrintfNumber("%.2lf", in.D) +
+                                     " Eps=" + PrintfNumber("%lf", in.Eps) + Printf(" N=%i Km=%i\n\n\n", in.N, in.Km);
+        EXPECT_EQ(sink.text, expected);
     }
 }
 
@@ -466,6 +487,21 @@ private:
     std::mt19937 random_;
 };
 
+// The plain rendition's output with LF line ends: on Windows its standard output
+// is in text mode, which writes "\n" as "\r\n" (its texts stay UTF-8).
+std::string PlainText(std::string output)
+{
+#ifdef _WIN32
+    size_t kept = 0;
+    for (size_t k = 0; k < output.size(); ++k) {
+        if (!(output[k] == '\r' && k + 1 < output.size() && output[k + 1] == '\n'))
+            output[kept++] = output[k];
+    }
+    output.resize(kept);
+#endif
+    return output;
+}
+
 TEST(ConsoleProgram, SameOutputAsThePlainRendition)
 {
     TInputGenerator inputs(4);
@@ -474,9 +510,11 @@ TEST(ConsoleProgram, SameOutputAsThePlainRendition)
     for (int k = 0; k < 300 && mismatches < 5; ++k) {
         const std::string input = inputs.Next();
         SCOPED_TRACE("input: " + input);
-        const TProcessResult plain = RunProcess(FENTRA_PLAIN_CONSOLE_PROGRAM, input);
-        const TProcessResult real = RunProcess(FENTRA_CONSOLE_PROGRAM, input);
+        TProcessResult plain = RunProcess(FENTRA_PLAIN_CONSOLE_PROGRAM, input);
+        TProcessResult real = RunProcess(FENTRA_CONSOLE_PROGRAM, input);
         ASSERT_TRUE(plain.exited && real.exited);
+        plain.output = PlainText(plain.output);
+        real.output = AsUtf8(real.output);
         if (plain.exitStatus != 0) {
             // Storage that cannot be had: the plain rendition stops after the echo,
             // the real program goes on with its message.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console_text.h"
 #include "input_reader.h"
 #include "process_runner.h"
 
@@ -78,7 +79,8 @@ void ExpectEndsWith(const TProcessResult& r, const THostileCase& c)
     ASSERT_FALSE(r.timedOut) << "still running after " << c.seconds << " s";
     ASSERT_TRUE(r.exited) << "killed by signal " << r.signal;
     EXPECT_EQ(r.exitStatus, c.status);
-    EXPECT_NE(r.output.find(c.fragment), std::string::npos) << "output:\n" << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find(AsWritten(c.fragment)), std::string::npos) << "output:\n"
+                                                                       << AsUtf8(r.output.substr(0, 2000));
 }
 
 class HostileInput : public testing::TestWithParam<THostileCase> {};
@@ -168,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Hostile, HostileInput,
                          testing::ValuesIn(Join({Unreadables(), NonFiniteReals(), StorageRefusals(), RunsThatEnd()})),
                          [](const testing::TestParamInfo<THostileCase>& info) { return info.param.name; });
 
+#ifndef _WIN32 // a POSIX shell feeds the input
 // Standard input that never ends: the first value is refused at once, and the
 // reading does not collect the endless line in memory first.
 struct TEndlessCase {
@@ -195,5 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Hostile, HostileEndlessInput,
                          testing::Values(TEndlessCase{"ZeroBytes", "cat /dev/zero", Unreadable("xn", kNotANumber)},
                                          TEndlessCase{"Digits", "yes 1 | tr -d '\\n'", Unreadable("xn", kTooLong)}),
                          [](const testing::TestParamInfo<TEndlessCase>& info) { return std::string(info.param.name); });
+
+#endif
 
 } // namespace
