@@ -80,14 +80,13 @@ bool StorageBytesFor(int32_t P, int32_t N, uint64_t& bytes)
     // X: N; A: P; each matrix: P row references and P * N cells.
     const uint64_t p = static_cast<uint64_t>(P);
     const uint64_t n = static_cast<uint64_t>(N);
-    uint64_t cells = 0, total = 0;
-    if (__builtin_mul_overflow(p, n, &cells))
+    // Both counts are below 2^31: the cells and every sum up to the last product
+    // stay below 2^64; only the size in bytes can overflow.
+    const uint64_t perMatrix = p * n + p;
+    const uint64_t values = 2 * perMatrix + n + p;
+    if (values > UINT64_MAX / sizeof(double))
         return false;
-    const uint64_t perMatrix = cells + p;
-    if (__builtin_mul_overflow(perMatrix, uint64_t{2}, &total) || __builtin_add_overflow(total, n + p, &total) ||
-        __builtin_mul_overflow(total, uint64_t{sizeof(double)}, &total))
-        return false;
-    bytes = total;
+    bytes = values * sizeof(double);
     return true;
 }
 

@@ -25,3 +25,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Programs built here (the tests, and GoogleTest's listing of them) run under
 # Wine, with a Wine prefix of the build's own.
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine64-run.sh;${CMAKE_BINARY_DIR}/wine-prefix")
+
+# This build takes the plain C++ fallbacks of the compiler extensions used
+# elsewhere (128-bit integers, overflow checks), so they are built and tested.
+set(FENTRA_PORTABLE_ONLY ON CACHE BOOL "Only plain C++ for wide integer steps")
