@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "calculation.h"
@@ -67,6 +68,8 @@ TEST_F(X87Precision, SetAndReadBack)
 
 TEST_F(X87Precision, TheNarrowerSettingIsVisibleInTheCore)
 {
+    if (!std::is_same_v<Extended, long double>)
+        GTEST_SKIP() << "the software extended type does not use the x87 unit";
     const Extended exact = EquationValue(kSixtyOneBitSquare);
     SetX87PrecisionBits(53);
     EXPECT_NE(EquationValue(kSixtyOneBitSquare), exact) << "53-bit precision should lose the 61-bit square";
