@@ -111,8 +111,8 @@ private:
     uint16_t signExponent_ = 0;
 };
 
-// Wide integer steps with a plain C++ form, and faster forms where the compiler
-// offers them. FENTRA_PORTABLE_ONLY keeps to the plain forms, so a build tests them.
+// Wide integer steps in plain C++, and faster forms where the compiler offers
+// them. FENTRA_PORTABLE_ONLY keeps to the plain forms, so a build tests them.
 namespace soft_extended_detail {
 
 struct Wide {
@@ -138,40 +138,53 @@ inline Wide Multiply(uint64_t a, uint64_t b)
 #endif
 }
 
-// (high * 2^64 + low) / divisor for high < divisor and divisor's top bit set:
-// long division in 32-bit digits, each digit estimated from the divisor's top
-// digit and corrected at most twice.
+// An unsigned 64-bit value as a double, within a relative 2^-53 (+ 2^-63).
+inline double Approximately(uint64_t v)
+{
+    return static_cast<double>(static_cast<int64_t>(v >> 1)) * 2.0;
+}
+
+// floor((high * 2^64 + low) / divisor) and its remainder, for 2^62 <= high <
+// divisor (so divisor >= 2^63 and the quotient fits 64 bits).
+//
+// The quotient is estimated in double arithmetic and then made exact with
+// integer arithmetic. Error bound of the first estimate, high * 2^64 * (1 /
+// divisor): two conversions, one division, one product, each within 2^-52
+// relative in any rounding mode, and low left out (2^-62 relative): at most
+// 4.01 * 2^-52 relative, below 2^14.1 absolute for a quotient below 2^64.
+// Lowered by 2^15 (exact) and by at most 2^10 + 1 when moved to an integer, it
+// lies below the quotient by less than 2^16. The rest, R = dividend - q0 *
+// divisor < 2^16 * divisor, is exact in 128 bits; its quotient (below 2^16) is
+// estimated the same way to within 2^-34, lowered by 1/2 and truncated, so it
+// is the true one or one less; a last exact step settles it. No hardware
+// division of integers is used: there is none for 128 bits on most machines.
 inline uint64_t DividePortable(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder)
 {
-    constexpr uint64_t kDigit = uint64_t{1} << 32;
-    const uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & 0xFFFFFFFF;
-    const uint64_t low1 = low >> 32, low0 = low & 0xFFFFFFFF;
+    const double reciprocal = 1.0 / Approximately(divisor);
+    const double first = Approximately(high) * reciprocal * 0x1p64 - 0x1p15;
+    const uint64_t q0 = static_cast<uint64_t>(static_cast<int64_t>(first - 0x1p63)) + (uint64_t{1} << 63);
 
-    uint64_t q1 = high / divisorHigh;
-    uint64_t rest = high - q1 * divisorHigh;
-    while (q1 >= kDigit || q1 * divisorLow > ((rest << 32) | low1)) {
-        --q1;
-        rest += divisorHigh;
-        if (rest >= kDigit)
-            break;
-    }
-    const uint64_t partial = (high << 32) + low1 - q1 * divisor; // below divisor: fits
+    const Wide taken = Multiply(q0, divisor);
+    uint64_t restLow = low - taken.low;
+    uint64_t restHigh = high - taken.high - (low < taken.low ? 1 : 0);
 
-    uint64_t q0 = partial / divisorHigh;
-    rest = partial - q0 * divisorHigh;
-    while (q0 >= kDigit || q0 * divisorLow > ((rest << 32) | low0)) {
-        --q0;
-        rest += divisorHigh;
-        if (rest >= kDigit)
-            break;
+    const double second = (static_cast<double>(restHigh) * 0x1p64 + Approximately(restLow)) * reciprocal - 0.5;
+    uint64_t q1 = static_cast<uint64_t>(static_cast<int64_t>(second)); // truncation: 0 for a small negative
+    const Wide more = Multiply(q1, divisor);
+    restHigh = restHigh - more.high - (restLow < more.low ? 1 : 0);
+    restLow -= more.low;
+    if (restHigh != 0 || restLow >= divisor) {
+        restLow -= divisor;
+        ++q1;
     }
-    remainder = (partial << 32) + low0 - q0 * divisor;
-    return (q1 << 32) | q0;
+    remainder = restLow;
+    return q0 + q1;
 }
 
 inline uint64_t Divide(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder)
 {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FENTRA_PORTABLE_ONLY)
+    // x86-64 divides 128 by 64 bits in one instruction.
     uint64_t quotient;
     __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor));
     return quotient;
@@ -189,6 +202,9 @@ inline SoftExtended::SoftExtended(double value)
     if (field - 1 < 0x7FE) { // normal
         significand_ = kIntegerBit | (bits << 11);
         signExponent_ = static_cast<uint16_t>(((bits >> 63) << 15) | (field + (kBias - 1023)));
+    } else if ((bits << 1) == 0) { // a zero, kept inline so comparisons with 0 fold
+        significand_ = 0;
+        signExponent_ = static_cast<uint16_t>((bits >> 63) << 15);
     } else {
         *this = FromSpecialDouble(bits);
     }
