@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QEvent>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -28,7 +29,40 @@ bool TForm::event(QEvent* event)
     // The design is loaded by then, and the controls polish after the window.
     if (event->type() == QEvent::Polish)
         FixDesignFontSizes();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!designFrame_.isValid() && isWindow())
+            designFrame_ = QRect(pos(), size());
+        FitFrameToDesign();
+        break;
+    // The window manager's frame is learnt after the window is mapped: it moves
+    // the client area into the frame.
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        FitFrameToDesign();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TForm::FitFrameToDesign()
+{
+    if (!designFrame_.isValid() || !windowHandle() || (windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == fittedFrame_)
+        return;
+    const bool first = fittedFrame_.isNull();
+    fittedFrame_ = frame;
+    resize(designFrame_.width() - frame.left() - frame.right(), designFrame_.height() - frame.top() - frame.bottom());
+    // A window manager may place a new window by a policy of its own; later the
+    // window stays where the user puts it.
+    if (first)
+        move(designFrame_.topLeft());
 }
 
 void TForm::FixDesignFontSizes()

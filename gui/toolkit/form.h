@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 // A window built from a stored design. The design gives its place on the screen
-// (Left, Top) and its fonts in points for 96 pixels per inch; the window shows
-// them at that many pixels whatever the screen's resolution.
+// (Left, Top), its outer size and its fonts in points for 96 pixels per inch;
+// the window shows them at that many pixels whatever the screen's resolution.
+// The place and size it has when first shown are those of its frame: once the
+// window manager's frame is known, the frame is put there at that size and
+// the client area is what remains inside it (all of it with no frame).
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -26,4 +31,8 @@ protected:
 
 private:
     void FixDesignFontSizes();
+    void FitFrameToDesign();
+
+    QRect designFrame_;    // place and outer size when first shown
+    QMargins fittedFrame_; // the frame the client area was last fitted to
 };

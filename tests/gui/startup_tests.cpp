@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QPalette>
 #include <QValueAxis>
+#include <QWindow>
 
 #include "gui_test_support.h"
 #include "window_fixture.h"
@@ -15,8 +16,11 @@ namespace {
 TEST_F(MainWindow, OpensAtItsPlaceWithItsTitleAndSize)
 {
     EXPECT_EQ(Form1->windowTitle(), "Fentra: Вычисление таблицы значений функции.");
-    EXPECT_EQ(Form1->pos(), QPoint(437, 73));
-    EXPECT_EQ(Form1->size(), QSize(768, 625));
+    // 768 x 625 is the outer size: the frame (Qt's offscreen screen draws one
+    // of 2 pixels) is taken from the client area.
+    EXPECT_EQ(Form1->frameGeometry(), QRect(437, 73, 768, 625));
+    const QMargins frame = Form1->windowHandle()->frameMargins();
+    EXPECT_EQ(Form1->geometry(), QRect(437, 73, 768, 625) - frame);
     EXPECT_EQ(Form1->palette().color(QPalette::Window), QColor(166, 202, 240));
 }
 

@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# Starts ProjectFentra under a virtual X server with no window manager, finds
-# its window by the title, checks where it opened, runs "Выполнить" from the
+# Starts ProjectFentra under a virtual X server, with no window manager or
+# with the one named, finds its window by the title, checks where it opened
+# (with a window manager: the frame at 437,73 and 768x625 outer, the client
+# area that less the frame; without: the client area so), runs "Выполнить" from the
 # keyboard (Tab three times from Edit6, then Space), checks that coloured
 # lines appeared in the chart and takes a screenshot; clicks "Очистить" and
 # checks the lines are gone, clicks "Закрыть" and expects the program to end
 # with status 0.
 #
-# Usage: window_under_xvfb.sh PROGRAM SCREENSHOT
-# Exits 77 (skipped) when there is no xvfb-run.
+# Usage: window_under_xvfb.sh PROGRAM SCREENSHOT [WINDOW_MANAGER]
+# Exits 77 (skipped) when there is no xvfb-run or no such window manager.
 set -euo pipefail
 
 program=$1
 screenshot=$2
+window_manager=${3:-}
 
 if [[ "${FENTRA_INSIDE_XVFB:-}" != 1 ]]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "xvfb-run is missing: skipped"
-    exit 77
-  fi
+  for tool in xvfb-run xwininfo xprop $window_manager; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "$tool is missing: skipped"
+      exit 77
+    fi
+  done
   export FENTRA_INSIDE_XVFB=1
   # A second attempt on a fresh server: a virtual X server that starts slowly on
   # a loaded machine is no fault of the program. Each attempt says why it failed.
@@ -37,9 +42,23 @@ readonly title="Fentra: Вычисление таблицы значений ф�
 readonly left=437 top=73
 fail() { echo "FAILED: $*"; exit 1; }
 
+wm_pid=""
+if [[ -n "$window_manager" ]]; then
+  "$window_manager" >"${screenshot%.*}.wm.log" 2>&1 &
+  wm_pid=$!
+  # Running once it names itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    kill -0 "$wm_pid" 2>/dev/null || fail "$window_manager ended at start"
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "$window_manager did not start"
+  echo "window manager: $window_manager"
+fi
+
 LC_ALL=ru_RU.UTF-8 "$program" </dev/null &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" $wm_pid 2>/dev/null || true' EXIT
 
 window=""
 for _ in $(seq 150); do
@@ -53,14 +72,42 @@ name=$(xdotool getwindowname "$window")
 [[ "$name" == "$title" ]] || fail "the window is titled '$name'"
 echo "window $window: $name"
 
-geometry=$(xdotool getwindowgeometry "$window")
-echo "$geometry"
-grep -q "Position: ${left},${top} " <<<"$geometry" || fail "the window is not at ${left},${top}"
-grep -q "Geometry: 768x625" <<<"$geometry" || fail "the window is not 768x625"
+# The client area's place and size on the screen, and the frame around it
+# (left, right, top, bottom; none without a window manager).
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$window")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  width=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  height=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+  read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+    sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3 \4/p'; echo)
+  fl=${fl:-0} fr=${fr:-0} ft=${ft:-0} fb=${fb:-0}
+}
+frame_as_designed() {
+  ((x - fl == left && y - ft == top && width + fl + fr == 768 && height + ft + fb == 625))
+}
+# The window fits its client area to the frame once the frame is known.
+for _ in $(seq 50); do
+  client_geometry
+  frame_as_designed && { [[ -z "$window_manager" ]] || ((ft > 0)); } && break
+  sleep 0.2
+done
+echo "client area ${width}x${height} at ${x},${y}; frame left ${fl}, right ${fr}, top ${ft}, bottom ${fb}"
+echo "frame $((width + fl + fr))x$((height + ft + fb)) at $((x - fl)),$((y - ft))"
+frame_as_designed || fail "the window's frame is not 768x625 at ${left},${top}"
+if [[ -n "$window_manager" ]]; then
+  ((ft > 0)) || fail "$window_manager gave the window no frame"
+else
+  ((fl + fr + ft + fb == 0)) || fail "a frame without a window manager"
+fi
+# The controls are placed in the client area.
+readonly origin_x=$x origin_y=$y
 
 # Clicks the middle of a control given by its place and size in the window.
 click_control() {
-  local x=$((left + $1 + $3 / 2)) y=$((top + $2 + $4 / 2))
+  local x=$((origin_x + $1 + $3 / 2)) y=$((origin_y + $2 + $4 / 2))
   xdotool mousemove "$x" "$y"
   sleep 0.3
   xdotool click 1
@@ -68,7 +115,7 @@ click_control() {
 
 # Pixels of a pure colour inside the chart (368,424 369x153).
 count_in_chart() {
-  /usr/bin/import -window root -crop "369x153+$((left + 368))+$((top + 424))" -depth 8 txt:- |
+  /usr/bin/import -window root -crop "369x153+$((origin_x + 368))+$((origin_y + 424))" -depth 8 txt:- |
     grep -ci "$1 " || true
 }
 
@@ -114,6 +161,7 @@ for _ in $(seq 100); do
 done
 kill -0 "$pid" 2>/dev/null && fail "the program still runs after Close"
 trap - EXIT
+[[ -z "$wm_pid" ]] || kill "$wm_pid" 2>/dev/null || true
 status=0
 wait "$pid" || status=$?
 [[ $status -eq 0 ]] || fail "exit status $status"
