@@ -20,7 +20,7 @@ public:
 
     // The memory image of an 80-bit value: sign and exponent, and the significand.
     static SoftExtended FromBits(uint16_t signExponent, uint64_t significand);
-    uint16_t SignExponent() const { return signExponent_; }
+    uint16_t SignExponent() const { return static_cast<uint16_t>((sign_ << 15) | static_cast<uint32_t>(exponent_)); }
     uint64_t Significand() const { return significand_; }
 
     // Truncation toward zero; the value must lie in the range of int32_t.
@@ -40,7 +40,7 @@ public:
     // Correctly rounded to the nearest double (ties to even), with double
     // subnormal results and overflow to infinity.
     friend double RoundToDouble(SoftExtended v);
-    friend bool IsFinite(SoftExtended v) { return (v.signExponent_ & kExponentMask) != kExponentMask; }
+    friend bool IsFinite(SoftExtended v) { return v.exponent_ != kExponentMask; }
 
     // A value unpacked for arithmetic: value = significand * 2^(exponent - kBias - 63)
     // with the significand's top bit set; the exponent may be below 1 (a denormal).
@@ -60,13 +60,14 @@ private:
     static SoftExtended Make(uint32_t sign, uint32_t exponentField, uint64_t significand)
     {
         SoftExtended v;
-        v.signExponent_ = static_cast<uint16_t>((sign << 15) | exponentField);
+        v.sign_ = sign;
+        v.exponent_ = static_cast<int32_t>(exponentField);
         v.significand_ = significand;
         return v;
     }
 
-    uint32_t Sign() const { return signExponent_ >> 15; }
-    int32_t ExponentField() const { return signExponent_ & kExponentMask; }
+    uint32_t Sign() const { return sign_; }
+    int32_t ExponentField() const { return exponent_; }
     bool IsNaN() const { return ExponentField() == kExponentMask && significand_ != kIntegerBit; }
     bool IsZero() const { return ExponentField() == 0 && significand_ == 0; }
 
@@ -108,7 +109,10 @@ private:
     static int CompareOrdered(SoftExtended a, SoftExtended b);
 
     uint64_t significand_ = 0;
-    uint16_t signExponent_ = 0;
+    // The fields of the 80-bit format, kept apart so that no operation has to
+    // pack or unpack them: the exponent field (0 to 0x7FFF) and the sign bit.
+    int32_t exponent_ = 0;
+    uint32_t sign_ = 0;
 };
 
 // Wide integer steps in plain C++, and faster forms where the compiler offers
@@ -201,10 +205,12 @@ inline SoftExtended::SoftExtended(double value)
     const uint32_t field = static_cast<uint32_t>(bits >> 52) & 0x7FF;
     if (field - 1 < 0x7FE) { // normal
         significand_ = kIntegerBit | (bits << 11);
-        signExponent_ = static_cast<uint16_t>(((bits >> 63) << 15) | (field + (kBias - 1023)));
+        sign_ = static_cast<uint32_t>(bits >> 63);
+        exponent_ = static_cast<int32_t>(field) + (kBias - 1023);
     } else if ((bits << 1) == 0) { // a zero, kept inline so comparisons with 0 fold
         significand_ = 0;
-        signExponent_ = static_cast<uint16_t>((bits >> 63) << 15);
+        sign_ = static_cast<uint32_t>(bits >> 63);
+        exponent_ = 0;
     } else {
         *this = FromSpecialDouble(bits);
     }
@@ -213,7 +219,8 @@ inline SoftExtended::SoftExtended(double value)
 inline SoftExtended SoftExtended::FromBits(uint16_t signExponent, uint64_t significand)
 {
     SoftExtended v;
-    v.signExponent_ = signExponent;
+    v.sign_ = signExponent >> 15;
+    v.exponent_ = signExponent & kExponentMask;
     v.significand_ = significand;
     return v;
 }
@@ -323,7 +330,7 @@ inline SoftExtended operator-(SoftExtended a, SoftExtended b)
     }
     if (b.IsNaN()) // a NaN keeps its sign through the subtraction
         return SoftExtended::AddSpecial(a, b);
-    b.signExponent_ ^= 0x8000;
+    b.sign_ ^= 1;
     return SoftExtended::AddSpecial(a, b);
 }
 
