@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Fentra and runs every test: a normal build, the same tests with the
-# software extended type forced, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then short fuzzing sessions.
+# software extended type forced, a build whose long double is plain double, the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then short
+# fuzzing sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,16 @@ echo "== Build and test with the software extended type forced (the arithmetic o
 cmake -S . -B build/soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENTRA_SOFT_EXTENDED=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null
 cmake --build build/soft -j"$jobs"
 ctest --test-dir build/soft --output-on-failure -j"$jobs"
+
+echo "== Build and test with long double as plain double (-mlong-double-64, as MSVC and Apple silicon have it)"
+# The flag changes the calling convention of every long double function, so
+# nothing built here hands a long double to the system's libraries, and
+# GoogleTest is built from its source with the same flag. Only plain C++ forms
+# of the wide integer steps are used, so they are tested too.
+cmake -S . -B build/ld64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-mlong-double-64 \
+  -DFENTRA_GTEST_FROM_SOURCE=ON -DFENTRA_PORTABLE_ONLY=ON -DFENTRA_BUILD_GUI=OFF -DFENTRA_BUILD_BENCH=OFF >/dev/null
+cmake --build build/ld64 -j"$jobs"
+ctest --test-dir build/ld64 --output-on-failure -j"$jobs"
 
 echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFENTRA_SANITIZE=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null
