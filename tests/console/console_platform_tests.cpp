@@ -43,7 +43,8 @@ TEST(Windows1251, EveryByteReadsBackAsItsCharacter)
 TEST(Windows1251, AgreesWithTheCLibrarysConversion)
 {
     iconv_t toUtf8 = iconv_open("UTF-8", "CP1251");
-    ASSERT_NE(toUtf8, reinterpret_cast<iconv_t>(-1));
+    if (toUtf8 == reinterpret_cast<iconv_t>(-1))
+        GTEST_SKIP() << "this C library has no CP1251 conversion (a cross sysroot without its modules)";
     for (int byte = 0x80; byte < 256; ++byte) {
         if (byte == 0x98)
             continue;

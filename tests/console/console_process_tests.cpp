@@ -153,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::string kLongRun = "-2 0.25 1 4 1 0 8 0.00001 200000 50\n"; // about 16 MB of table
 
+#ifndef _WIN32
+// A bash script that starts the console program with "$@"; `zero` is its $0.
+std::vector<std::string> Shell(const std::string& script, const std::string& zero = "bash")
+{
+    std::vector<std::string> command = {"/bin/bash", "-c", script, zero};
+    for (const std::string& word : ProgramCommand(FENTRA_CONSOLE_PROGRAM))
+        command.push_back(word);
+    return command;
+}
+#endif
+
 void ExpectWriteFailureReported(const TProcessResult& r)
 {
     ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
@@ -168,7 +179,7 @@ TEST(ConsoleProgramOutput, NoStandardOutputIsReported)
 {
     TProcessOptions options;
     options.output = otClosed;
-    ExpectWriteFailureReported(RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options));
+    ExpectWriteFailureReported(RunCommand(ProgramCommand(FENTRA_CONSOLE_PROGRAM), kLongRun, options));
 }
 
 // Wine passes the full device's "no space" on to the Windows program as a full disk.
@@ -177,7 +188,7 @@ TEST(ConsoleProgramOutput, AFullDiskIsReported)
     TProcessOptions options;
     options.output = otFile;
     options.outputFile = "/dev/full";
-    const TProcessResult r = RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options);
+    const TProcessResult r = RunCommand(ProgramCommand(FENTRA_CONSOLE_PROGRAM), kLongRun, options);
     ExpectWriteFailureReported(r);
 #ifndef _WIN32
     EXPECT_NE(r.errorOutput.find("No space left on device"), std::string::npos) << r.errorOutput;
@@ -190,9 +201,7 @@ TEST(ConsoleProgramOutput, AFullDiskIsReported)
 TEST(ConsoleProgramOutput, AFailureAfterPartOfTheReportIsReported)
 {
     const std::string file = testing::TempDir() + "fentra_partial_report.txt";
-    const TProcessResult r =
-        RunCommand({"/bin/bash", "-c", "ulimit -f 4; trap '' XFSZ; exec \"$0\" >\"$1\"", FENTRA_CONSOLE_PROGRAM, file},
-                   kLongRun, 60);
+    const TProcessResult r = RunCommand(Shell("ulimit -f 4; trap '' XFSZ; exec \"$@\" >\"$0\"", file), kLongRun, 60);
     ExpectWriteFailureReported(r);
     EXPECT_NE(r.errorOutput.find("File too large"), std::string::npos) << r.errorOutput;
     std::ifstream in(file, std::ios::binary);
@@ -207,9 +216,8 @@ TEST(ConsoleProgramOutput, AReaderThatLeavesEarlyDoesNotKillIt)
 {
     // A long table into a pipe whose reader stops after a few bytes: the program
     // must end normally, not by a broken-pipe signal.
-    const TProcessResult r = RunCommand(
-        {"/bin/bash", "-c", "\"$0\" | head -c 100 >/dev/null; echo \"${PIPESTATUS[0]}\"", FENTRA_CONSOLE_PROGRAM},
-        kLongRun, 60);
+    const TProcessResult r =
+        RunCommand(Shell("\"$@\" | head -c 100 >/dev/null; echo \"${PIPESTATUS[0]}\""), kLongRun, 60);
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.output, "0\n");
     EXPECT_EQ(r.errorOutput, "");
@@ -223,7 +231,7 @@ TEST(ConsoleProgramOutput, AReaderThatLeavesAfterTheFirstLineEndsItQuietly)
     TProcessOptions options;
     options.outputLimit = AsWritten(kPrompt).size();
     options.timeoutSeconds = 60;
-    const TProcessResult r = RunCommand({FENTRA_CONSOLE_PROGRAM}, kLongRun, options);
+    const TProcessResult r = RunCommand(ProgramCommand(FENTRA_CONSOLE_PROGRAM), kLongRun, options);
     ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
     EXPECT_EQ(r.exitStatus, 0);
     EXPECT_EQ(r.output, AsWritten(kPrompt));

@@ -2,8 +2,9 @@
 # The console program in a real terminal: the values typed at the prompt, the
 # cleared screen with the echo and the report, the pause prompt, one key, exit 0,
 # and the terminal's echo back on afterwards.
+# Usage: terminal_session_test.sh [EMULATOR...] PROGRAM
 set -euo pipefail
-program=$1
+program=$(printf '%q ' "$@")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
 
 session="fentra-term-$$"
@@ -21,7 +22,7 @@ wait_for() {
 }
 
 tmx new-session -d -s "$session" -x 120 -y 40 "bash --norc --noprofile"
-tmx send-keys -t "$session" "clear; '$program'; echo \"EXIT=\$?\"; stty -a | grep -q -- ' echo ' && echo TERMINAL-ECHO-ON" Enter
+tmx send-keys -t "$session" "clear; $program; echo \"EXIT=\$?\"; stty -a | grep -q -- ' echo ' && echo TERMINAL-ECHO-ON" Enter
 wait_for "Введите xn,dx,an,ak,da,c,d,eps,n,km:"
 tmx send-keys -t "$session" -l -- "-2 0.25 1 4 1 0 8 0.00001 20 50"
 tmx send-keys -t "$session" Enter

@@ -189,9 +189,12 @@ class HostileEndlessInput : public testing::TestWithParam<TEndlessCase> {};
 TEST_P(HostileEndlessInput, IsRefusedAtOnce)
 {
     const TEndlessCase& c = GetParam();
-    const std::string script = std::string(c.shellInput) + " | \"$0\"";
+    const std::string script = std::string(c.shellInput) + " | \"$@\"";
+    std::vector<std::string> command = {"/bin/sh", "-c", script, "sh"};
+    for (const std::string& word : ProgramCommand(FENTRA_CONSOLE_PROGRAM))
+        command.push_back(word);
     const THostileCase expected{c.name, "", 1, c.fragment};
-    ExpectEndsWith(RunCommand({"/bin/sh", "-c", script, FENTRA_CONSOLE_PROGRAM}, "", kFewSeconds), expected);
+    ExpectEndsWith(RunCommand(command, "", kFewSeconds), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileEndlessInput,

@@ -38,7 +38,12 @@ struct TProcessOptions {
 TProcessResult RunCommand(const std::vector<std::string>& command, const std::string& input,
                           const TProcessOptions& options);
 
-// The same for a program without arguments.
+// The words that start `program`, one of the programs of this build: under the
+// build's emulator in a cross build for another processor (qemu-user, which the
+// system does not start by itself), the program alone otherwise.
+std::vector<std::string> ProgramCommand(const std::string& program);
+
+// A program of this build (see ProgramCommand), without arguments.
 TProcessResult RunProcess(const std::string& program, const std::string& input, double timeoutSeconds = 30,
                           const std::vector<std::string>& environment = {});
 

@@ -34,7 +34,7 @@ void ChildExec(const std::vector<std::string>& command, int inRead, int outWrite
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
 }
 
