@@ -9,6 +9,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev
   tmux
+  g++-mingw-w64-x86-64-posix wine64
+  g++-aarch64-linux-gnu qemu-user
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Fentra and runs every test: a normal build, the same tests with the
 # software extended type forced, a build whose long double is plain double, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then short
-# fuzzing sessions.
+# core and console built for Windows (run under Wine) and for 64-bit ARM (run
+# under qemu-user), the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then short fuzzing sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,17 +11,32 @@ scripts/install_deps.sh
 
 jobs=$(nproc)
 
-echo "== Build and test (release)"
+# Each stage says how long it took.
+stage_name=""
+stage_start=$SECONDS
+stage() {
+  if [[ -n $stage_name ]]; then
+    echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  fi
+  stage_name=$1
+  stage_start=$SECONDS
+  if [[ -n $stage_name ]]; then
+    echo "== $stage_name"
+  fi
+}
+trap '[[ -n $stage_name ]] && echo "-- $stage_name: stopped after $((SECONDS - stage_start)) s"' ERR
+
+stage "Build and test (release)"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 
-echo "== Build and test with the software extended type forced (the arithmetic of machines without x87)"
+stage "Build and test with the software extended type forced (the arithmetic of machines without x87)"
 cmake -S . -B build/soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENTRA_SOFT_EXTENDED=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null
 cmake --build build/soft -j"$jobs"
 ctest --test-dir build/soft --output-on-failure -j"$jobs"
 
-echo "== Build and test with long double as plain double (-mlong-double-64, as MSVC and Apple silicon have it)"
+stage "Build and test with long double as plain double (-mlong-double-64, as MSVC and Apple silicon have it)"
 # The flag changes the calling convention of every long double function, so
 # nothing built here hands a long double to the system's libraries, and
 # GoogleTest is built from its source with the same flag. Only plain C++ forms
@@ -30,14 +46,26 @@ cmake -S . -B build/ld64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-ml
 cmake --build build/ld64 -j"$jobs"
 ctest --test-dir build/ld64 --output-on-failure -j"$jobs"
 
-echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
+stage "Build and test for Windows (MinGW-w64, tests under Wine)"
+cmake -S . -B build/mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DFENTRA_BUILD_GUI=OFF >/dev/null
+cmake --build build/mingw -j"$jobs"
+ctest --test-dir build/mingw --output-on-failure -j"$jobs"
+
+stage "Build and test for Linux on 64-bit ARM (aarch64, tests under qemu-user)"
+cmake -S . -B build/arm64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake -DFENTRA_BUILD_GUI=OFF >/dev/null
+cmake --build build/arm64 -j"$jobs"
+ctest --test-dir build/arm64 --output-on-failure -j"$jobs"
+
+stage "Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFENTRA_SANITIZE=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
-echo "== Fuzzing the console's input (60 s)"
+stage "Fuzzing the console's input (60 s)"
 scripts/fuzz.sh input 60
 
-echo "== Fuzzing the window's conversions (30 s)"
+stage "Fuzzing the window's conversions (30 s)"
 scripts/fuzz.sh conversions 30
+
+stage ""
