@@ -1,12 +1,19 @@
 #include "string_grid.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStringList>
 #include <QStyleOptionHeader>
 
+#include "dialogs.h"
+#include "grid_export.h"
 #include "grid_model.h"
 
 #include <algorithm>
@@ -71,6 +78,76 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGrid
     SetColCount(5);
     SetRowCount(5);
     SetOptions(QStringLiteral("goFixedVertLine,goFixedHorzLine,goVertLine,goHorzLine"));
+    AddContextMenu();
+}
+
+void TStringGrid::AddContextMenu()
+{
+    // The shortcuts act while the grid itself has the focus; in a cell's
+    // editor Ctrl+C and Ctrl+A are the editor's.
+    copyAction_ = new QAction(QStringLiteral("Копировать"), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction_, &QAction::triggered, this, &TStringGrid::CopySelection);
+    selectAllAction_ = new QAction(QStringLiteral("Выделить всё"), this);
+    selectAllAction_->setShortcut(QKeySequence::SelectAll);
+    selectAllAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(selectAllAction_, &QAction::triggered, this, &QTableView::selectAll);
+    saveAsCsvAction_ = new QAction(QStringLiteral("Сохранить как CSV…"), this);
+    connect(saveAsCsvAction_, &QAction::triggered, this, &TStringGrid::SaveAsCsv);
+    addActions({copyAction_, selectAllAction_, saveAsCsvAction_});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QString TStringGrid::SelectedText() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
+        return QString();
+    // The block the selection spans (one rectangle: the grid selects ranges).
+    TCellBlock block{ColCount(), RowCount(), -1, -1};
+    for (const QItemSelectionRange& range : selection) {
+        block.left = std::min(block.left, range.left() + 1);
+        block.top = std::min(block.top, range.top() + 1);
+        block.right = std::max(block.right, range.right() + 1);
+        block.bottom = std::max(block.bottom, range.bottom() + 1);
+    }
+    const bool wholeTable = selection.size() == 1 && block.left == 1 && block.top == 1 &&
+                            block.right == ColCount() - 1 && block.bottom == RowCount() - 1;
+    if (wholeTable)
+        block.left = block.top = 0;
+    return DelimitedText(*this, block, u'\t', QStringLiteral("\n"));
+}
+
+void TStringGrid::CopySelection()
+{
+    const QString text = SelectedText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void TStringGrid::SaveAsCsv()
+{
+    const QString fileName = AskSaveFileName(this, QStringLiteral("Сохранить таблицу как CSV"),
+                                             QStringLiteral("Файлы CSV (*.csv);;Все файлы (*)"));
+    if (fileName.isEmpty())
+        return;
+    if (!SaveAsCsvTo(fileName))
+        ShowMessage(
+            QStringLiteral("Не удалось сохранить таблицу в файл «%1».").arg(QDir::toNativeSeparators(fileName)));
+}
+
+bool TStringGrid::SaveAsCsvTo(const QString& fileName) const
+{
+    // Written beside the file and put in its place at the end: a failed write
+    // leaves no half-written file and an earlier file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const TCellBlock everyCell{0, 0, ColCount() - 1, RowCount() - 1};
+    if (!WriteDelimited(*this, everyCell, CsvSeparator(QLocale::system()), QStringLiteral("\r\n"), file))
+        return false;
+    return file.commit();
 }
 
 QString TStringGrid::Cells(int32_t col, int32_t row) const

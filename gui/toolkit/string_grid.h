@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <QTableView>
 
@@ -61,17 +62,40 @@ public:
     QString Options() const { return options_; }
     void SetOptions(const QString& options);
 
+    // The grid's context menu: "Копировать" (Ctrl+C), "Выделить всё" (Ctrl+A)
+    // and "Сохранить как CSV…".
+    QAction* CopyAction() const { return copyAction_; }
+    QAction* SelectAllAction() const { return selectAllAction_; }
+    QAction* SaveAsCsvAction() const { return saveAsCsvAction_; }
+
+    // The selected cells as text, tab-separated, a line per row. With every
+    // cell selected, the fixed row and column come too: the whole table.
+    QString SelectedText() const;
+    // Puts SelectedText() on the clipboard; nothing when no cell is selected.
+    void CopySelection();
+    // Asks for a file name and writes every cell there as CSV, as SaveAsCsvTo;
+    // a file that cannot be written is reported in a message box.
+    void SaveAsCsv();
+    // Writes every cell, fixed ones included, as they show, UTF-8, the fields
+    // separated by CsvSeparator of the user's locale. The file is replaced
+    // whole or not at all. False when it could not be written.
+    bool SaveAsCsvTo(const QString& fileName) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab in a cell's editor keeps the typed text and leaves the grid.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void AddContextMenu();
     void ShowWrittenCells();
     void PaintCorner(QWidget* corner);
 
     TGridModel* model_;
     QWidget* corner_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* selectAllAction_ = nullptr;
+    QAction* saveAsCsvAction_ = nullptr;
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     QString options_;
