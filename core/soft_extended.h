@@ -84,16 +84,13 @@ private:
     // any nonzero remainder below it (a sticky bit).
     static SoftExtended Round(uint32_t sign, int32_t exponent, uint64_t high, uint64_t low)
     {
-        if (exponent < 1)
-            return RoundTiny(sign, exponent, high, low);
+        if (static_cast<uint32_t>(exponent - 1) >= kExponentMask - 1) // below the normal range, or beyond it
+            return exponent < 1 ? RoundTiny(sign, exponent, high, low) : Make(sign, kExponentMask, kIntegerBit);
         const uint64_t up = (low > kHalf || (low == kHalf && (high & 1))) ? 1 : 0;
-        uint64_t rounded = high + up;
-        if (rounded == 0) { // carried out of the top bit
-            rounded = kIntegerBit;
-            ++exponent;
-        }
-        if (exponent >= kExponentMask)
-            return Make(sign, kExponentMask, kIntegerBit);
+        const uint64_t rounded = high + up;
+        if (rounded == 0) // carried out of the top bit: the next power of two, or infinity
+            return exponent + 1 == kExponentMask ? Make(sign, kExponentMask, kIntegerBit)
+                                                 : Make(sign, static_cast<uint32_t>(exponent + 1), kIntegerBit);
         return Make(sign, static_cast<uint32_t>(exponent), rounded);
     }
 
@@ -388,7 +385,7 @@ inline double RoundToDouble(SoftExtended v)
     const int32_t field = v.ExponentField();
     // Double exponent field of a normal result, before rounding.
     const int32_t doubleField = field - (SoftExtended::kBias - 1023);
-    if (doubleField < 1 || doubleField >= 0x7FF || field == SoftExtended::kExponentMask)
+    if (static_cast<uint32_t>(doubleField - 1) >= 0x7FE) // subnormal or beyond the doubles; infinities and NaNs
         return SoftExtended::RoundSpecialToDouble(v);
     uint64_t kept = v.significand_ >> 11; // 53 bits with the integer bit
     const uint64_t rest = v.significand_ & 0x7FF;
