@@ -70,8 +70,6 @@ TEST_F(X87Precision, TheNarrowerSettingIsVisibleInTheCore)
 {
     if (!std::is_same_v<Extended, long double>)
         GTEST_SKIP() << "the core's extended type is the software one: the x87 unit does not reach it";
-    if (!std::is_same_v<Extended, long double>)
-        GTEST_SKIP() << "the software extended type does not use the x87 unit";
     const Extended exact = EquationValue(kSixtyOneBitSquare);
     SetX87PrecisionBits(53);
     EXPECT_NE(EquationValue(kSixtyOneBitSquare), exact) << "53-bit precision should lose the 61-bit square";
