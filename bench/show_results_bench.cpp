@@ -10,24 +10,11 @@
 #include <sys/resource.h>
 
 #include "calculation.h"
+#include "offscreen_application.h"
 #include "result_display.h"
-#include "toolkit/application.h"
 #include "unitfentra.h"
 
 namespace {
-
-TApplication& OffscreenApplication()
-{
-    static TApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static char name[] = "fentra_bench";
-        auto* app = new TApplication(name);
-        app->Initialize();
-        return app;
-    }();
-    return *application;
-}
 
 // The stored inputs with N arguments and the parameter values 1 … 7.
 TCalcResult SevenLines(int32_t N)
