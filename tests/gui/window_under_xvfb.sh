@@ -6,7 +6,8 @@
 # keyboard (Tab three times from Edit6, then Space), checks that coloured
 # lines appeared in the chart and takes a screenshot; clicks "Очистить" and
 # checks the lines are gone, clicks "Закрыть" and expects the program to end
-# with status 0.
+# with status 0. Between, it saves the table from the grid's context menu
+# through the file dialog and reads the CSV file back.
 #
 # Usage: window_under_xvfb.sh PROGRAM SCREENSHOT [WINDOW_MANAGER]
 # Exits 77 (skipped) when there is no xvfb-run or no such window manager.
@@ -150,6 +151,38 @@ xdotool key --delay 150 Tab Tab Tab space
 wait_for_lines shown || fail "no lines drawn in the chart after Tab, Tab, Tab, Space from Edit6"
 /usr/bin/import -window root "$screenshot"
 echo "screenshot: $screenshot"
+
+# The table saved as CSV from the grid's context menu, through the file dialog.
+csv="${screenshot%.*}.csv"
+rm -f "$csv"
+xdotool mousemove $((origin_x + 368 + 140)) $((origin_y + 280 + 40))
+sleep 0.3
+xdotool click 3
+sleep 0.5
+xdotool key --delay 150 Down Down Down Return # "Сохранить как CSV…"
+dialog=""
+for _ in $(seq 50); do
+  # (xdotool matches ASCII names only.)
+  dialog=$(xdotool search --onlyvisible --name " CSV$" 2>/dev/null | head -n1 || true)
+  [[ -n "$dialog" ]] && break
+  sleep 0.2
+done
+[[ -n "$dialog" ]] || fail "no file dialog after the grid's menu item \"Сохранить как CSV…\""
+sleep 0.5
+xdotool type --delay 20 "$csv"
+sleep 0.3
+/usr/bin/import -window root "${screenshot%.*}.dialog.png"
+xdotool key Return
+for _ in $(seq 50); do
+  [[ -s "$csv" ]] && break
+  sleep 0.2
+done
+[[ -s "$csv" ]] || fail "no CSV file saved at $csv"
+first=$(head -n1 "$csv" | tr -d '\r')
+echo "CSV: $(wc -l <"$csv") lines, first: $first"
+[[ "$first" == "X/A;A[0]=1;A[1]=2;A[2]=3;A[3]=4" ]] || fail "the CSV file starts '$first'"
+[[ $(wc -l <"$csv") -eq 21 ]] || fail "the CSV file has not 21 lines"
+grep -q '^X\[0\]=-2;5,12855;' "$csv" || fail "the CSV file lacks the first row's values"
 
 click_control 8 536 97 33 # Button1, "Очистить"
 wait_for_lines none || fail "lines left in the chart after Clear"
