@@ -1,7 +1,10 @@
 #include "application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 TApplication* Application = nullptr;
 
@@ -35,6 +38,14 @@ void TApplication::Initialize()
     // The designs name Verdana; where it is missing the closest sans serif
     // with Cyrillic letters stands in.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    // Qt's own texts (the file dialog, the fields' context menus, the buttons
+    // of message boxes) in the user's language where Qt has them.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 void TApplication::Adopt(QWidget* form)

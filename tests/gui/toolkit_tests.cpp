@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
 #include <QValueAxis>
 
 #include <cmath>
@@ -250,6 +254,23 @@ TEST(Application, ShowsAnErrorThatEscapesAHandlerAndGoesOn)
     QEvent event(QEvent::User);
     const QString shown = TextOfModalBox([&] { QCoreApplication::sendEvent(&receiver, &event); });
     EXPECT_EQ(shown, "'x' не является правильным числом");
+}
+
+// Qt's own dialogs speak the user's language: the file dialog's Save button
+// is Russian under a Russian locale.
+TEST(Application, TranslatesQtsOwnTextsIntoTheLocalesLanguage)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    const QString save = buttons->button(QDialogButtonBox::Save) ? buttons->button(QDialogButtonBox::Save)->text()
+                                                                 : buttons->buttons().value(0)->text();
+    if (QLocale::system().language() == QLocale::Russian)
+        EXPECT_EQ(save, "&Сохранить");
+    else
+        EXPECT_EQ(save, "&Save");
 }
 
 } // namespace
