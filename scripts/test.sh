@@ -2,7 +2,8 @@
 # Builds Fentra and runs every test: a normal build, the same tests with the
 # software extended type forced, a build whose long double is plain double, the
 # core and console built for Windows (run under Wine) and for 64-bit ARM (run
-# under qemu-user), the same tests under AddressSanitizer and
+# under qemu-user), the console output of every build compared with the native
+# one, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then short fuzzing sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +56,9 @@ stage "Build and test for Linux on 64-bit ARM (aarch64, tests under qemu-user)"
 cmake -S . -B build/arm64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake -DFENTRA_BUILD_GUI=OFF >/dev/null
 cmake --build build/arm64 -j"$jobs"
 ctest --test-dir build/arm64 --output-on-failure -j"$jobs"
+
+stage "The console program of every build against the native one, byte for byte"
+scripts/compare_builds.sh build/release build/soft build/ld64 build/mingw build/arm64
 
 stage "Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFENTRA_SANITIZE=ON -DFENTRA_BUILD_BENCH=OFF >/dev/null

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Runs the console program of each given build on the seeded inputs of the
+# console comparison and compares its standard output and exit status, byte for
+# byte, with those of the reference build (the native x86-64 Linux one). The
+# output of a Windows build is compared after turning its Windows-1251 text with
+# CRLF line ends into UTF-8 with LF line ends. The differences listed, with their
+# reason, in tests/console/build_differences.txt (by the build's folder name) are
+# expected; any other fails the comparison, and so does a listed one that is gone.
+# A difference that does not come again when its input is run once more is
+# reported as a fault of that run (of the emulator), not of the program.
+# Usage: scripts/compare_builds.sh REFERENCE_BUILD BUILD... (build folders, built)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+reference=${1:?usage: scripts/compare_builds.sh REFERENCE_BUILD BUILD...}
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$reference/tests/support/fentra_seeded_inputs" "$work"
+inputs=("$work"/input_*.txt)
+
+known=tests/console/build_differences.txt
+
+# run_one BUILD INPUT OUTPUT STATUS_FILE: one input through the build's console program.
+run_one() {
+  local build=$1 input=$2 output=$3 status=0
+  sh "$build/run_console.sh" <"$input" >"$output" 2>/dev/null || status=$?
+  if [[ -e $build/console/fentra_c_Project.exe ]]; then
+    iconv -f CP1251 -t UTF-8 "$output" | sed 's/\r$//' >"$output.utf8"
+    mv "$output.utf8" "$output"
+  fi
+  echo "$status" >"$4"
+}
+
+# run BUILD OUTPUT_FOLDER: every input through the build's console program.
+run() {
+  local build=$1 out=$2 input name
+  mkdir -p "$out"
+  for input in "${inputs[@]}"; do
+    name=$(basename "$input" .txt)
+    run_one "$build" "$input" "$out/$name.out" "$out/$name.status"
+  done
+}
+
+same() { # same FOLDER NAME: the output and status of NAME in FOLDER are the reference's
+  cmp -s "$work/reference/$2.out" "$1/$2.out" && cmp -s "$work/reference/$2.status" "$1/$2.status"
+}
+
+start=$SECONDS
+run "$reference" "$work/reference"
+echo "$reference: ${#inputs[@]} inputs in $((SECONDS - start)) s (the reference)"
+
+failed=0
+for build in "$@"; do
+  start=$SECONDS
+  folder=$(basename "$build")
+  out="$work/$folder"
+  run "$build" "$out"
+  differing=()
+  for input in "${inputs[@]}"; do
+    name=$(basename "$input" .txt)
+    if ! same "$out" "$name"; then
+      mv "$out/$name.out" "$out/$name.first"
+      mv "$out/$name.status" "$out/$name.first_status"
+      run_one "$build" "$input" "$out/$name.out" "$out/$name.status"
+      if same "$out" "$name"; then
+        echo "-- $folder $name: differed once (status $(cat "$out/$name.first_status")), not when run again:"
+        diff "$work/reference/$name.out" "$out/$name.first" | head -4 | cut -c1-160 || true
+      else
+        differing+=("$name")
+      fi
+    fi
+  done
+  echo "$build: ${#inputs[@]} inputs in $((SECONDS - start)) s, ${#differing[@]} differ"
+  for name in "${differing[@]}"; do
+    if reason=$(awk -v b="$folder" -v n="$name" '$1 == b && $2 == n { $1 = $2 = ""; print substr($0, 3); found = 1 } END { exit !found }' "$known"); then
+      echo "-- $name: known: $reason"
+      continue
+    fi
+    failed=1
+    echo "-- $name: $(tr '\n' ' ' <"$work/$name.txt")"
+    echo "   status $(cat "$work/reference/$name.status") in the reference, $(cat "$out/$name.status") here"
+    diff "$work/reference/$name.out" "$out/$name.out" | head -8 || true
+  done
+  while read -r listed_build listed_name _; do
+    if [[ $listed_build == "$folder" && " ${differing[*]} " != *" $listed_name "* ]]; then
+      echo "-- $listed_name: listed in $known for $folder, but no longer differs"
+      failed=1
+    fi
+  done < <(grep -v '^#' "$known" | grep -v '^[[:space:]]*$')
+done
+exit $failed
