@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The console program in a real terminal: the values typed at the prompt, the
 # cleared screen with the echo and the report, the pause prompt, one key, exit 0,
-# and the terminal's echo back on afterwards.
+# and the terminal's echo back on afterwards. The Windows program runs the same
+# way under Wine, which gives it a console on the terminal.
 # Usage: terminal_session_test.sh [EMULATOR...] PROGRAM
 set -euo pipefail
 program=$(printf '%q ' "$@")
@@ -14,7 +15,7 @@ trap 'tmx kill-server 2>/dev/null || true' EXIT
 
 screen() { tmx capture-pane -p -t "$session"; }
 wait_for() {
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         if screen | grep -qF -- "$1"; then return 0; fi
         sleep 0.1
     done
