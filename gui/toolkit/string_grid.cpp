@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QStyleOptionHeader>
 
+#include "busy_cursor.h"
 #include "dialogs.h"
 #include "grid_export.h"
 #include "grid_model.h"
@@ -121,6 +122,7 @@ QString TStringGrid::SelectedText() const
 
 void TStringGrid::CopySelection()
 {
+    TBusyCursor busy; // a table of a million rows takes seconds
     const QString text = SelectedText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
@@ -132,7 +134,12 @@ void TStringGrid::SaveAsCsv()
                                              QStringLiteral("Файлы CSV (*.csv);;Все файлы (*)"));
     if (fileName.isEmpty())
         return;
-    if (!SaveAsCsvTo(fileName))
+    bool saved = false;
+    {
+        TBusyCursor busy;
+        saved = SaveAsCsvTo(fileName);
+    }
+    if (!saved)
         ShowMessage(
             QStringLiteral("Не удалось сохранить таблицу в файл «%1».").arg(QDir::toNativeSeparators(fileName)));
 }
