@@ -63,22 +63,6 @@ Unpacked Normalised(SoftExtended v)
 
 } // namespace
 
-SoftExtended SoftExtended::FromSpecialDouble(uint64_t bits)
-{
-    const uint32_t sign = static_cast<uint32_t>(bits >> 63);
-    const uint64_t fraction = bits & 0xFFFFFFFFFFFFF;
-    if (((bits >> 52) & 0x7FF) == 0x7FF) {
-        if (fraction == 0)
-            return Make(sign, kExponentMask, kIntegerBit);
-        return Make(sign, kExponentMask, kIntegerBit | kQuietBit | (fraction << 11));
-    }
-    if (fraction == 0)
-        return Make(sign, 0, 0);
-    // A subnormal double, fraction * 2^-1074, is a normal extended value.
-    const int lead = std::countl_zero(fraction);
-    return Make(sign, static_cast<uint32_t>(kBias + 63 - 1074 - lead), fraction << lead);
-}
-
 SoftExtended SoftExtended::RoundTiny(uint32_t sign, int32_t exponent, uint64_t high, uint64_t low)
 {
     // Below the normal range: the significand is shifted right until the exponent

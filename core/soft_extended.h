@@ -101,7 +101,6 @@ private:
     static SoftExtended AddSpecial(SoftExtended a, SoftExtended b);
     static SoftExtended MulSpecial(SoftExtended a, SoftExtended b);
     static SoftExtended DivSpecial(SoftExtended a, SoftExtended b);
-    static SoftExtended FromSpecialDouble(uint64_t bits);
     static double RoundSpecialToDouble(SoftExtended v);
     static int CompareOrdered(SoftExtended a, SoftExtended b);
 
@@ -196,20 +195,27 @@ inline uint64_t Divide(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& 
 
 } // namespace soft_extended_detail
 
+// Whole inline, with no call on any path, so the compiler can share the
+// conversions of one double within an expression.
 inline SoftExtended::SoftExtended(double value)
 {
     const uint64_t bits = std::bit_cast<uint64_t>(value);
     const uint32_t field = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+    const uint64_t fraction = bits & 0xFFFFFFFFFFFFF;
+    sign_ = static_cast<uint32_t>(bits >> 63);
     if (field - 1 < 0x7FE) { // normal
-        significand_ = kIntegerBit | (bits << 11);
-        sign_ = static_cast<uint32_t>(bits >> 63);
+        significand_ = kIntegerBit | (fraction << 11);
         exponent_ = static_cast<int32_t>(field) + (kBias - 1023);
-    } else if ((bits << 1) == 0) { // a zero, kept inline so comparisons with 0 fold
+    } else if (field == 0x7FF) { // infinity, or a NaN (made quiet, as loading one does)
+        significand_ = kIntegerBit | (fraction == 0 ? 0 : kQuietBit | (fraction << 11));
+        exponent_ = kExponentMask;
+    } else if (fraction == 0) {
         significand_ = 0;
-        sign_ = static_cast<uint32_t>(bits >> 63);
         exponent_ = 0;
-    } else {
-        *this = FromSpecialDouble(bits);
+    } else { // a subnormal double, fraction * 2^-1074, is a normal extended value
+        const int lead = std::countl_zero(fraction);
+        significand_ = fraction << lead;
+        exponent_ = kBias + 63 - 1074 - lead;
     }
 }
 
