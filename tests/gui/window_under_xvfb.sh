@@ -157,8 +157,14 @@ csv="${screenshot%.*}.csv"
 rm -f "$csv"
 xdotool mousemove $((origin_x + 368 + 140)) $((origin_y + 280 + 40))
 sleep 0.3
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+before=$(shown_windows)
 xdotool click 3
-sleep 0.5
+for _ in $(seq 50); do
+  (($(shown_windows) > before)) && break # the menu is up
+  sleep 0.1
+done
+sleep 0.3
 xdotool key --delay 150 Down Down Down Return # "Сохранить как CSV…"
 dialog=""
 for _ in $(seq 50); do
