@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console_text.h"
+#include "input_generator.h"
 #include "process_runner.h"
 
 namespace {
@@ -237,5 +238,26 @@ TEST(ConsoleProgramOutput, AReaderThatLeavesAfterTheFirstLineEndsItQuietly)
     EXPECT_EQ(r.output, AsWritten(kPrompt));
     EXPECT_EQ(r.errorOutput, "");
 }
+
+#ifdef FENTRA_CONSOLE_PROGRAM_STARTED_53
+// A process that starts with 53-bit x87 precision (the program linked with MinGW's
+// CRT_fp8.o) prints what the program prints with 64 bits: the program sets 64 bits
+// before the calculation. Without that, 5 of these 100 inputs print differently.
+TEST(ConsoleProgram, StartedWithDoublePrecisionPrintsTheSame)
+{
+    TInputGenerator inputs(kComparisonSeed);
+    int differing = 0;
+    for (int k = 0; k < 100 && differing < 3; ++k) {
+        const std::string input = inputs.Next();
+        SCOPED_TRACE("input: " + input);
+        const TProcessResult usual = RunProcess(FENTRA_CONSOLE_PROGRAM, input);
+        const TProcessResult started53 = RunProcess(FENTRA_CONSOLE_PROGRAM_STARTED_53, input);
+        ASSERT_TRUE(usual.exited && started53.exited);
+        EXPECT_EQ(started53.exitStatus, usual.exitStatus);
+        EXPECT_EQ(AsUtf8(started53.output), AsUtf8(usual.output));
+        differing += started53.output != usual.output;
+    }
+}
+#endif
 
 } // namespace
