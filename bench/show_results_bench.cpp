@@ -12,6 +12,7 @@
 #include "calculation.h"
 #include "offscreen_application.h"
 #include "result_display.h"
+#include "toolkit/conversions.h"
 #include "unitfentra.h"
 
 namespace {
@@ -92,5 +93,34 @@ void BM_ScrollAndResizeAfterShow(benchmark::State& state)
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_ScrollAndResizeAfterShow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A large run from the Execute button until the window is painted: the stored
+// inputs with N = 10 000 000 and Dx = 0,0000005 (P = 4, 40 million cells).
+// Run it alone (--benchmark_filter=BM_ExecuteLargeRun): the peak counts the
+// whole process, the run's storage included.
+void BM_ExecuteLargeRun(benchmark::State& state)
+{
+    OffscreenApplication();
+    const auto N = static_cast<int32_t>(state.range(0));
+    Form1 = new TForm1();
+    Form1->show();
+    QCoreApplication::processEvents();
+    Form1->Edit2->SetText(FloatToStr(0.0000005));
+    Form1->Edit9->SetText(FloatToStr(0.00001));
+    Form1->Edit3->SetText(IntToStr(N));
+    for (auto _ : state) {
+        Form1->Button2Click(nullptr);
+        PaintWindow();
+    }
+    const int64_t cells = int64_t{Form1->StringGrid1->ColCount() - 1} * (Form1->StringGrid1->RowCount() - 1);
+    if (cells != int64_t{4} * N)
+        state.SkipWithError("the run was not shown");
+    delete Form1;
+    Form1 = nullptr;
+    state.SetItemsProcessed(state.iterations() * cells);
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["peak_bytes_per_cell"] = PeakResidentMegabytes() * 1024 * 1024 / static_cast<double>(cells);
+}
+BENCHMARK(BM_ExecuteLargeRun)->Arg(10'000'000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -1,24 +1,24 @@
 #include "storage_limit.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
+#include <algorithm>
 
-uint64_t StorageLimitBytes()
+namespace {
+
+// What a limit leaves for a run once what is in use and the headroom are taken off.
+uint64_t LeftUnder(uint64_t limit, uint64_t inUse, uint64_t headroom)
 {
-#ifdef _WIN32
-    MEMORYSTATUSEX status{};
-    status.dwLength = sizeof status;
-    if (!GlobalMemoryStatusEx(&status) || status.ullTotalPhys == 0)
-        return UINT64_MAX;
-    return status.ullTotalPhys;
-#else
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return UINT64_MAX;
-    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
-#endif
+    if (limit == kNoLimit)
+        return kNoLimit;
+    const uint64_t taken = inUse > kNoLimit - headroom ? kNoLimit : inUse + headroom;
+    return limit > taken ? limit - taken : 0;
+}
+
+} // namespace
+
+uint64_t StorageLimitFor(const TMemoryFacts& facts, uint64_t headroom)
+{
+    return std::min({LeftUnder(facts.physicalBytes, facts.residentInUse, headroom),
+                     LeftUnder(facts.cgroupLimitBytes, facts.residentInUse, headroom),
+                     LeftUnder(facts.addressSpaceLimit, facts.addressSpaceInUse, headroom),
+                     LeftUnder(facts.dataLimit, facts.dataInUse, headroom)});
 }

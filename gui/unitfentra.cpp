@@ -1,5 +1,6 @@
 #include "unitfentra.h"
 
+#include <new>
 #include <string>
 
 #include "calculation.h"
@@ -32,12 +33,15 @@ TCalcInput ReadInputs(const TForm1& form)
     return input;
 }
 
-// The window holds a shown table about three times over besides the run's
-// storage (the grid's cells and the chart's points: ~50 bytes a cell against
-// the storage's ~17), so a run may take a quarter of the memory at most.
+// A shown run costs besides its storage (16 bytes a cell and 8 an argument), at
+// the peak of ShowResults: 9 bytes a cell in the grid, 8 a chart point (16 on a
+// line with cells that have no value), and up to 20 an argument (the lines'
+// shared x, the grid's copy of the arguments and their order). The dearest
+// case, one parameter value, is 24 bytes of storage against 45 of display: a
+// run may take a third of what the machine and the process leave free.
 uint64_t WindowStorageLimit()
 {
-    return StorageLimitBytes() / 4;
+    return StorageLimitBytes(kWindowHeadroom) / 3;
 }
 
 TCalcOutcome RunWithBusyCursor(const TCalcInput& input, TCalcResult& result)
@@ -58,6 +62,20 @@ void ShowMessage(const std::string& utf8)
 }
 
 } // namespace
+
+void PresentSolvedRun(const TCalcInput& input, TCalcResult& result)
+{
+    try {
+        ShowSolvedRun(result);
+    } catch (const std::bad_alloc&) {
+        // The display took nothing from the window: the run is refused as one
+        // too large, and its storage goes before the box is shown.
+        result.StorageFailure = sfTooLarge;
+        const std::string message = OutcomeMessage(coNoStorage, input, result);
+        result = TCalcResult{};
+        ShowMessage(message);
+    }
+}
 
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
@@ -82,10 +100,11 @@ void TForm1::Button2Click(QObject* /*Sender*/)
     const TCalcInput input = ReadInputs(*this);
     TCalcResult result; // owns the run's storage until the command ends
     const TCalcOutcome outcome = RunWithBusyCursor(input, result);
-    if (outcome == coSolved)
-        ShowSolvedRun(result);
-    else
+    if (outcome != coSolved) {
         ShowMessage(OutcomeMessage(outcome, input, result));
+        return;
+    }
+    PresentSolvedRun(input, result);
 }
 
 void TForm1::Button3Click(QObject* /*Sender*/)

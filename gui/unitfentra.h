@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculation.h"
 #include "toolkit/form.h"
 #include "ui_unitfentra.h"
 
@@ -20,3 +21,8 @@ public slots:
 
 // The one main window, set at start-up.
 extern TForm1* Form1;
+
+// Shows a solved run in Form1; when the display cannot have all the memory it
+// needs, refuses the run with the storage message instead and leaves the window
+// as it was (the run's storage is released before the message is shown).
+void PresentSolvedRun(const TCalcInput& input, TCalcResult& result);

@@ -6,9 +6,15 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <new>
+#include <stdexcept>
+
 TApplication* Application = nullptr;
 
 namespace {
+
+const QString kOutOfMemoryMessage = QStringLiteral("Недостаточно памяти: команда не выполнена до конца.");
+const QString kInternalErrorMessage = QStringLiteral("Внутренняя ошибка программы: команда прервана.");
 
 int gArgc = 1;
 char* gArgv[2] = {nullptr, nullptr};
@@ -75,8 +81,14 @@ void TApplication::HandleException(std::exception_ptr exception)
         std::rethrow_exception(exception);
     } catch (const Exception& e) {
         ShowException(e);
-    } catch (const std::exception& e) {
-        ShowException(Exception(QString::fromUtf8(e.what())));
+    } catch (const std::bad_alloc&) {
+        ShowException(Exception(kOutOfMemoryMessage));
+    } catch (const std::length_error&) {
+        // A size no container can have: memory ran out as well.
+        ShowException(Exception(kOutOfMemoryMessage));
+    } catch (const std::exception&) {
+        // The library's own text is English and means nothing to the user.
+        ShowException(Exception(kInternalErrorMessage));
     } catch (...) {
         ShowException(Exception(QString()));
     }
@@ -87,7 +99,11 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        HandleException(std::current_exception());
+        try {
+            HandleException(std::current_exception());
+        } catch (...) {
+            // Not even the box could be shown (no memory left): the loop goes on.
+        }
     }
     return true;
 }

@@ -226,7 +226,7 @@ void TChart::Refresh()
     for (TLine& line : lines_) {
         if (!line.stale)
             continue;
-        const std::vector<QPointF> drawn = ThinForDrawing(line.series->Points(), columns);
+        const std::vector<QPointF> drawn = ThinForDrawing(line.series->XValues(), line.series->YValues(), columns);
         line.drawn->replace(QList<QPointF>(drawn.begin(), drawn.end()));
         line.stale = false;
     }

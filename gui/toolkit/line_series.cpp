@@ -48,8 +48,17 @@ void TLineSeries::SetPointerVisible(bool visible)
 
 void TLineSeries::Clear()
 {
-    points_.clear();
-    added_.clear();
+    xs_.reset();
+    ys_ = {};
+    added_ = {};
+    emit PointsChanged();
+}
+
+void TLineSeries::AssignPoints(TSharedValues xs, std::vector<double> ys) noexcept
+{
+    xs_ = std::move(xs);
+    ys_ = std::move(ys);
+    added_ = {};
     emit PointsChanged();
 }
 
@@ -63,13 +72,31 @@ void TLineSeries::AddXY(double x, double y, const QString& /*label*/, TColor /*c
 
 int32_t TLineSeries::Count() const
 {
-    return static_cast<int32_t>(Points().size());
+    return static_cast<int32_t>(YValues().size());
 }
 
-const std::vector<QPointF>& TLineSeries::Points() const
+std::span<const double> TLineSeries::XValues() const
 {
     SortAddedPoints();
-    return points_;
+    if (!xs_)
+        return {};
+    return *xs_;
+}
+
+std::span<const double> TLineSeries::YValues() const
+{
+    SortAddedPoints();
+    return ys_;
+}
+
+std::vector<QPointF> TLineSeries::Points() const
+{
+    const std::span<const double> xs = XValues(), ys = YValues();
+    std::vector<QPointF> points;
+    points.reserve(ys.size());
+    for (size_t k = 0; k < ys.size(); ++k)
+        points.emplace_back(xs[k], ys[k]);
+    return points;
 }
 
 // Ordering the points as they come in would cost a search and a move per point;
@@ -81,12 +108,26 @@ void TLineSeries::SortAddedPoints() const
         return;
     if (!std::is_sorted(added_.begin(), added_.end(), ByX))
         std::stable_sort(added_.begin(), added_.end(), ByX);
-    if (points_.empty()) {
-        points_.swap(added_);
-        return;
+    const std::vector<double> none;
+    const std::vector<double>& oldXs = xs_ ? *xs_ : none;
+    auto xs = std::make_shared<std::vector<double>>();
+    std::vector<double> ys;
+    xs->reserve(oldXs.size() + added_.size());
+    ys.reserve(oldXs.size() + added_.size());
+    size_t k = 0;
+    for (const QPointF& p : added_) {
+        for (; k < oldXs.size() && !(p.x() < oldXs[k]); ++k) {
+            xs->push_back(oldXs[k]);
+            ys.push_back(ys_[k]);
+        }
+        xs->push_back(p.x());
+        ys.push_back(p.y());
     }
-    const auto middle = static_cast<std::ptrdiff_t>(points_.size());
-    points_.insert(points_.end(), added_.begin(), added_.end());
-    added_.clear();
-    std::inplace_merge(points_.begin(), points_.begin() + middle, points_.end(), ByX);
+    for (; k < oldXs.size(); ++k) {
+        xs->push_back(oldXs[k]);
+        ys.push_back(ys_[k]);
+    }
+    xs_ = std::move(xs);
+    ys_ = std::move(ys);
+    added_ = {};
 }

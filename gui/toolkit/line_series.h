@@ -6,17 +6,23 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 using TColor = uint32_t;
 // The colour to pass to AddXY for a point drawn in its series' colour.
 constexpr TColor clDefaultColor = 0x20000000;
 
+// The x values of a line, in ascending order. Lines over the same arguments
+// share one block of them.
+using TSharedValues = std::shared_ptr<const std::vector<double>>;
+
 // One line of a TChart, created in the chart's design as a child of the chart
 // (it shows nothing itself). It keeps every point it is given, ordered by
-// ascending x, and tells whoever draws it of each change by its signals; the
-// chart draws what an inactive series holds never, and draws a long line from
-// a thinned copy (see ThinForDrawing).
+// ascending x, as an x block (perhaps shared) and its y values, and tells whoever draws it of each change by its
+// signals; the chart draws what an inactive series holds never, and draws a long line from a thinned copy (see
+// ThinForDrawing).
 class TLineSeries : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor SeriesColor READ SeriesColor WRITE SetSeriesColor)
@@ -48,11 +54,18 @@ public:
     // a label, whatever `label` and `color` say.
     void AddXY(double x, double y, const QString& label = QString(), TColor color = clDefaultColor);
 
+    // Replaces every point by (xs[k], ys[k]); xs must be in ascending order
+    // and as long as ys. Takes no memory of its own.
+    void AssignPoints(TSharedValues xs, std::vector<double> ys) noexcept;
+
     int32_t Count() const;
-    double XValue(int32_t index) const { return Points()[static_cast<size_t>(index)].x(); }
-    double YValue(int32_t index) const { return Points()[static_cast<size_t>(index)].y(); }
-    // Every point, in ascending x.
-    const std::vector<QPointF>& Points() const;
+    double XValue(int32_t index) const { return XValues()[static_cast<size_t>(index)]; }
+    double YValue(int32_t index) const { return YValues()[static_cast<size_t>(index)]; }
+    // The points' x values in ascending order, and their y values.
+    std::span<const double> XValues() const;
+    std::span<const double> YValues() const;
+    // A copy of every point, in ascending x.
+    std::vector<QPointF> Points() const;
 
 signals:
     // Points were added or removed.
@@ -70,6 +83,7 @@ private:
     bool marksVisible_ = false;
     bool pointerVisible_ = false;
     // Points in order, and those added since they were last ordered.
-    mutable std::vector<QPointF> points_;
+    mutable TSharedValues xs_;
+    mutable std::vector<double> ys_;
     mutable std::vector<QPointF> added_;
 };

@@ -162,6 +162,26 @@ QString TStringGrid::Cells(int32_t col, int32_t row) const
     return model_->CellText(col, row);
 }
 
+void TStringGrid::BeginUpdate()
+{
+    model_->BeginUpdate();
+}
+
+void TStringGrid::EndUpdate() noexcept
+{
+    model_->EndUpdate();
+}
+
+void TStringGrid::CancelUpdate() noexcept
+{
+    model_->CancelUpdate();
+}
+
+void TStringGrid::SetColumnTexts(int32_t col, int32_t firstRow, int32_t lastRow, std::function<QString(int32_t)> text)
+{
+    model_->SetCellsFromFunction(col, firstRow, lastRow, std::move(text));
+}
+
 int32_t TStringGrid::ColCount() const
 {
     return model_->ColCount();

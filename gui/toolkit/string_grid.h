@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include <cstdint>
+#include <functional>
 
 #include "conversions.h"
 
@@ -48,6 +49,15 @@ public:
 
     TCell Cells(int32_t col, int32_t row) { return TCell(model_, col, row); }
     QString Cells(int32_t col, int32_t row) const;
+
+    // Changes between BeginUpdate and EndUpdate are shown at once by EndUpdate;
+    // CancelUpdate drops them and leaves the grid as it was. BeginUpdate, and
+    // every change after it, may throw std::bad_alloc.
+    void BeginUpdate();
+    void EndUpdate() noexcept;
+    void CancelUpdate() noexcept;
+    // Cells firstRow .. lastRow of column col show text(row), formed when read.
+    void SetColumnTexts(int32_t col, int32_t firstRow, int32_t lastRow, std::function<QString(int32_t)> text);
 
     int32_t ColCount() const;
     int32_t RowCount() const;

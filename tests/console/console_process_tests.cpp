@@ -213,6 +213,24 @@ TEST(ConsoleProgramOutput, AFailureAfterPartOfTheReportIsReported)
     std::remove(file.c_str());
 }
 
+// Under an address-space limit of 400 MB a table of 640 MB (ten million
+// arguments, four parameter values) is refused with the storage message before
+// any of it is taken: a failed allocation would say "Не удалось выделить".
+TEST(ConsoleProgramMemory, ARunBeyondTheAddressSpaceLimitIsRefused)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no address-space limit can be set under it";
+#endif
+    const TProcessResult r = RunCommand({"/bin/bash", "-c", "ulimit -v 400000; exec \"$0\"", FENTRA_CONSOLE_PROGRAM},
+                                        "-2 0.0000005 1 4 1 0 8 0.00001 10000000 50\n", 60);
+    ASSERT_TRUE(r.exited) << "signal " << r.signal;
+    EXPECT_EQ(r.exitStatus, 1);
+    EXPECT_NE(r.output.find(Message("Недостаточно памяти для таблицы из 4 значений параметра на 10000000 значений "
+                                    "аргумента!")),
+              std::string::npos)
+        << r.output;
+}
+
 TEST(ConsoleProgramOutput, AReaderThatLeavesEarlyDoesNotKillIt)
 {
     // A long table into a pipe whose reader stops after a few bytes: the program
