@@ -2,21 +2,43 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMenu>
 #include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPen>
+#include <QRubberBand>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QToolTip>
 #include <QValueAxis>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "conversions.h"
+#include "dialogs.h"
 #include "line_thinning.h"
 
 namespace {
+
+// A press that moves less than this is a click, not a drag (in pixels).
+constexpr int kDragThreshold = 4;
+// How near a line the pointer reads it out (in pixels).
+constexpr double kReadoutReach = 8;
+// One wheel step shows this part of the ranges.
+constexpr double kWheelZoom = 0.8;
 
 // The chart is small: its texts are smaller than the window's.
 QFont ChartFont(const QFont& base, int pixelSize, bool bold = false)
@@ -90,6 +112,10 @@ TChart::TChart(QWidget* parent) : QChartView(NewChart(QApplication::font()), par
     chart()->addAxis(axisY_, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing);
     SetBackWallFilled(backWallFilled_);
+    setRubberBand(QChartView::NoRubberBand);
+    setDragMode(QGraphicsView::NoDrag);
+    viewport()->setMouseTracking(true);
+    rubberBand_ = new QRubberBand(QRubberBand::Rectangle, viewport());
 }
 
 QString TChart::ChartTitle() const
@@ -202,6 +228,11 @@ void TChart::showEvent(QShowEvent* event)
 
 void TChart::PointsChanged(TLineSeries* series)
 {
+    // New points are shown whole.
+    if (view_) {
+        view_.reset();
+        RedrawAll();
+    }
     for (TLine& line : lines_)
         if (line.series == series)
             line.stale = true;
@@ -216,6 +247,13 @@ void TChart::ScheduleRefresh()
     QMetaObject::invokeMethod(this, &TChart::Refresh, Qt::QueuedConnection);
 }
 
+void TChart::RedrawAll()
+{
+    for (TLine& line : lines_)
+        line.stale = true;
+    ScheduleRefresh();
+}
+
 void TChart::Refresh()
 {
     TakeInNewSeries();
@@ -226,17 +264,32 @@ void TChart::Refresh()
     for (TLine& line : lines_) {
         if (!line.stale)
             continue;
-        const std::vector<QPointF> drawn = ThinForDrawing(line.series->XValues(), line.series->YValues(), columns);
+        std::span<const double> xs = line.series->XValues(), ys = line.series->YValues();
+        if (view_) {
+            // The visible points and one beyond each edge, so that the line runs to the edges.
+            auto first = static_cast<size_t>(std::lower_bound(xs.begin(), xs.end(), view_->left()) - xs.begin());
+            auto last = static_cast<size_t>(std::upper_bound(xs.begin(), xs.end(), view_->right()) - xs.begin());
+            first = first > 0 ? first - 1 : 0;
+            last = std::min(last + 1, xs.size());
+            xs = xs.subspan(first, last - first);
+            ys = ys.subspan(first, last - first);
+        }
+        const std::vector<QPointF> drawn = ThinForDrawing(xs, ys, columns);
         line.drawn->replace(QList<QPointF>(drawn.begin(), drawn.end()));
         line.stale = false;
     }
     FitAxes();
 }
 
-// The axes span the drawn points of the active series; with none, the chart
-// shows its title only.
+// The axes span the drawn points of the active series, or the zoomed ranges;
+// with no point, the chart shows its title only.
 void TChart::FitAxes()
 {
+    if (view_) {
+        axisX_->setRange(view_->left(), view_->right());
+        axisY_->setRange(view_->top(), view_->bottom());
+        return;
+    }
     TRange x, y;
     for (const TLine& line : lines_) {
         if (!line.series->Active())
@@ -254,4 +307,209 @@ void TChart::FitAxes()
         return;
     SetAxisRange(axisX_, x);
     SetAxisRange(axisY_, y);
+}
+
+void TChart::ZoomTo(const QRectF& range)
+{
+    const bool usable = std::isfinite(range.left()) && std::isfinite(range.right()) && std::isfinite(range.top()) &&
+                        std::isfinite(range.bottom()) && range.right() > range.left() && range.bottom() > range.top();
+    if (!usable)
+        return;
+    view_ = range;
+    RedrawAll();
+}
+
+void TChart::UndoZoom()
+{
+    if (!view_)
+        return;
+    view_.reset();
+    RedrawAll();
+}
+
+TPlotMapping TChart::Mapping() const
+{
+    return {chart()->plotArea(), axisX_->min(), axisX_->max(), axisY_->min(), axisY_->max()};
+}
+
+QPointF TChart::ChartPoint(const QPoint& pos) const
+{
+    return chart()->mapFromScene(mapToScene(pos));
+}
+
+QString TChart::ReadoutAt(const QPoint& pos) const
+{
+    if (!axisX_->isVisible())
+        return QString();
+    const TPlotMapping mapping = Mapping();
+    const QPointF pointer = ChartPoint(pos);
+    if (!mapping.plot.contains(pointer))
+        return QString();
+    const TLineSeries* nearest = nullptr;
+    TReadout best{0, kReadoutReach + 1};
+    for (const TLine& line : lines_) {
+        if (!line.series->Active())
+            continue;
+        const auto readout =
+            ReadOutLine(line.series->XValues(), line.series->YValues(), mapping, pointer, kReadoutReach);
+        if (readout && readout->distance < best.distance) {
+            best = *readout;
+            nearest = line.series;
+        }
+    }
+    if (!nearest)
+        return QString();
+    const auto k = static_cast<int32_t>(best.index);
+    return nearest->Title() + "\nX = " + FloatToStr(nearest->XValue(k)) + "\nY = " + FloatToStr(nearest->YValue(k));
+}
+
+void TChart::ScrollBy(const QPoint& pixels)
+{
+    const TPlotMapping m = Mapping();
+    if (!(m.plot.width() > 0) || !(m.plot.height() > 0))
+        return;
+    const double dx = -pixels.x() / m.plot.width() * (m.xHigh - m.xLow);
+    const double dy = pixels.y() / m.plot.height() * (m.yHigh - m.yLow);
+    ZoomTo(QRectF(QPointF(m.xLow + dx, m.yLow + dy), QPointF(m.xHigh + dx, m.yHigh + dy)));
+}
+
+void TChart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
+        QChartView::mousePressEvent(event);
+        return;
+    }
+    QToolTip::hideText();
+    dragButton_ = event->button();
+    dragStart_ = dragLast_ = event->position().toPoint();
+    dragMoved_ = false;
+    event->accept();
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (dragButton_ == Qt::NoButton) {
+        const QString text = ReadoutAt(pos);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(viewport()->mapToGlobal(pos), text, viewport());
+        return;
+    }
+    dragMoved_ = dragMoved_ || (pos - dragStart_).manhattanLength() >= kDragThreshold;
+    if (dragButton_ == Qt::LeftButton) {
+        const bool downRight = pos.x() > dragStart_.x() && pos.y() > dragStart_.y();
+        rubberBand_->setGeometry(QRect(dragStart_, pos).normalized());
+        rubberBand_->setVisible(downRight && dragMoved_);
+    } else if (dragMoved_ && axisX_->isVisible()) {
+        ScrollBy(pos - dragLast_);
+    }
+    dragLast_ = pos;
+    event->accept();
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != dragButton_) {
+        QChartView::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    dragButton_ = Qt::NoButton;
+    rubberBand_->hide();
+    if (event->button() == Qt::RightButton) {
+        if (!dragMoved_)
+            ShowContextMenu(viewport()->mapToGlobal(pos));
+    } else if (dragMoved_ && axisX_->isVisible()) {
+        if (pos.x() > dragStart_.x() && pos.y() > dragStart_.y()) {
+            const TPlotMapping m = Mapping();
+            const QPointF topLeft = m.ValueAt(ChartPoint(dragStart_)), bottomRight = m.ValueAt(ChartPoint(pos));
+            ZoomTo(QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y())));
+        } else if (pos.x() < dragStart_.x() && pos.y() < dragStart_.y()) {
+            UndoZoom();
+        }
+    }
+    event->accept();
+}
+
+void TChart::wheelEvent(QWheelEvent* event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0 || !axisX_->isVisible()) {
+        QChartView::wheelEvent(event);
+        return;
+    }
+    const double factor = std::pow(kWheelZoom, steps);
+    const TPlotMapping m = Mapping();
+    const QPointF v = m.ValueAt(ChartPoint(event->position().toPoint()));
+    ZoomTo(QRectF(QPointF(v.x() + (m.xLow - v.x()) * factor, v.y() + (m.yLow - v.y()) * factor),
+                  QPointF(v.x() + (m.xHigh - v.x()) * factor, v.y() + (m.yHigh - v.y()) * factor)));
+    event->accept();
+}
+
+// The right button scrolls: its menu opens on a release without a drag. The
+// menu key opens it at once.
+void TChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        ShowContextMenu(event->globalPos());
+}
+
+void TChart::ShowContextMenu(const QPoint& globalPos)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Копировать изображение"), this, &TChart::CopyImage);
+    menu.addAction(QStringLiteral("Сохранить изображение…"), this, &TChart::AskAndSaveImage);
+    menu.exec(globalPos);
+}
+
+void TChart::CopyImage()
+{
+    QGuiApplication::clipboard()->setPixmap(grab());
+}
+
+void TChart::AskAndSaveImage()
+{
+    const QString png = QStringLiteral("Рисунок PNG (*.png)");
+    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    QString filter = png;
+    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить изображение"), QString(),
+                                                    png + ";;" + svg, &filter);
+    if (fileName.isEmpty())
+        return;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix != "png" && suffix != "svg")
+        fileName += filter == svg ? ".svg" : ".png";
+    SaveImageAs(fileName);
+}
+
+bool TChart::SaveImageAs(const QString& fileName)
+{
+    // The picture goes to a temporary file that takes the name only when whole.
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written && QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(viewport()->size());
+        generator.setViewBox(viewport()->rect());
+        generator.setTitle(ChartTitle());
+        QPainter painter;
+        written = painter.begin(&generator);
+        if (written) {
+            render(&painter);
+            written = painter.end();
+        }
+    } else if (written) {
+        written = grab().save(&file, "PNG");
+    }
+    written = written && file.commit();
+    if (!written) {
+        file.cancelWriting();
+        ShowMessage(
+            QStringLiteral("Не удалось сохранить изображение в файл «%1».").arg(QDir::toNativeSeparators(fileName)));
+    }
+    return written;
 }

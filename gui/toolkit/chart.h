@@ -6,11 +6,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "line_readout.h"
 #include "line_series.h"
 
 class QLineSeries;
+class QMenu;
+class QRubberBand;
 class QValueAxis;
 
 // A line chart with a title and the series its design creates as its children,
@@ -18,6 +22,12 @@ class QValueAxis;
 // first use and follows it by its signals. Changes to the series are drawn once
 // the current command has returned to the event loop (or at Refresh): a run
 // hands each line all its points in one go, which keeps long lines quick.
+//
+// The user zooms by dragging a rectangle down and right with the left button,
+// undoes the zoom by dragging up and left, scrolls by dragging with the right
+// button, and zooms about the pointer with the wheel; the lines are thinned
+// again for every visible range. Hovering near a line reads out its nearest
+// point. The context menu copies the picture or saves it as PNG or SVG.
 class TChart : public QChartView {
     Q_OBJECT
     Q_PROPERTY(QString ChartTitle READ ChartTitle WRITE SetChartTitle)
@@ -47,8 +57,32 @@ public:
     // The Qt series that draws the series at `index`, for inspection.
     QLineSeries* DrawnSeries(int32_t index) const;
 
+    // Shows only the values in `range` (x from left() to right(), y from
+    // top() up to bottom()); drawn at the next Refresh.
+    void ZoomTo(const QRectF& range);
+    // Back to the axes that span every point.
+    void UndoZoom();
+    bool Zoomed() const { return view_.has_value(); }
+
+    // What the pointer at `pos` (in the chart's coordinates) reads out: the
+    // title of the line near it and its nearest point's x and y, from all the
+    // points the series hold. Empty away from the lines.
+    QString ReadoutAt(const QPoint& pos) const;
+
+    // The picture of the chart on the clipboard.
+    void CopyImage();
+    // Writes the picture to the file, as SVG when its name ends in .svg and as
+    // PNG otherwise. A file that cannot be written is left as it was and the
+    // user is told so.
+    bool SaveImageAs(const QString& fileName);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct TLine {
@@ -63,7 +97,21 @@ private:
     void ApplyLook(const TLine& line);
     void PointsChanged(TLineSeries* series);
     void ScheduleRefresh();
+    void RedrawAll();
     void FitAxes();
+    TPlotMapping Mapping() const;
+    QPointF ChartPoint(const QPoint& pos) const;
+    void ScrollBy(const QPoint& pixels);
+    void ShowContextMenu(const QPoint& globalPos);
+    void AskAndSaveImage();
+
+    // The visible ranges while zoomed or scrolled (x: left..right, y: top..bottom).
+    std::optional<QRectF> view_;
+    // The drag in progress.
+    Qt::MouseButton dragButton_ = Qt::NoButton;
+    QPoint dragStart_, dragLast_;
+    bool dragMoved_ = false;
+    QRubberBand* rubberBand_ = nullptr;
 
     mutable std::vector<TLine> lines_;
     QValueAxis* axisX_;
