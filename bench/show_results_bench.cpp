@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineSeries>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QValueAxis>
 
 #include <sys/resource.h>
 
@@ -122,5 +124,62 @@ void BM_ExecuteLargeRun(benchmark::State& state)
     state.counters["peak_bytes_per_cell"] = PeakResidentMegabytes() * 1024 * 1024 / static_cast<double>(cells);
 }
 BENCHMARK(BM_ExecuteLargeRun)->Arg(10'000'000)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The chart after a run of N arguments and seven parameter values, shown.
+void ShowSevenLines(int32_t N)
+{
+    OffscreenApplication();
+    const TCalcResult run = SevenLines(N);
+    Form1 = new TForm1();
+    Form1->show();
+    Show(run);
+    PaintWindow();
+}
+
+void CloseWindow()
+{
+    delete Form1;
+    Form1 = nullptr;
+}
+
+// One zoom step: a new visible range, the lines thinned again for it, and the
+// chart painted.
+void BM_ChartZoomStep(benchmark::State& state)
+{
+    ShowSevenLines(static_cast<int32_t>(state.range(0)));
+    TChart* chart = Form1->Chart1;
+    const double low = chart->AxisX()->min(), high = chart->AxisX()->max();
+    const double yLow = chart->AxisY()->min(), yHigh = chart->AxisY()->max();
+    bool inner = false;
+    for (auto _ : state) {
+        inner = !inner;
+        const double part = inner ? 0.25 : 0.1;
+        const double width = high - low;
+        chart->ZoomTo(QRectF(QPointF(low + part * width, yLow), QPointF(high - part * width, yHigh)));
+        chart->Refresh();
+        const QPixmap painted = chart->grab();
+        benchmark::DoNotOptimize(painted.cacheKey());
+    }
+    CloseWindow();
+}
+BENCHMARK(BM_ChartZoomStep)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// One readout of the point under the pointer, on a line of the middle.
+void BM_ChartReadout(benchmark::State& state)
+{
+    ShowSevenLines(static_cast<int32_t>(state.range(0)));
+    TChart* chart = Form1->Chart1;
+    const TLineSeries* series = chart->GetSeries(1);
+    const int32_t middle = series->Count() / 2;
+    const QPointF inChart =
+        chart->chart()->mapToPosition(QPointF(series->XValue(middle), series->YValue(middle)), chart->DrawnSeries(1));
+    const QPoint pointer = chart->mapFromScene(chart->chart()->mapToScene(inChart));
+    if (chart->ReadoutAt(pointer).isEmpty())
+        state.SkipWithError("no line under the pointer");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart->ReadoutAt(pointer));
+    CloseWindow();
+}
+BENCHMARK(BM_ChartReadout)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

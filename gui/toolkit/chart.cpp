@@ -258,11 +258,12 @@ void TChart::Refresh()
 {
     TakeInNewSeries();
     refreshPending_ = false;
-    // A pixel column needs at most four points; two columns per pixel of the
-    // widget leave room for any plot area it can have.
-    const int columns = std::max(width(), 100) * 2;
+    // A pixel column needs at most four points; the plot is never wider than
+    // the chart.
+    const int columns = std::max(viewport()->width(), 100);
     for (TLine& line : lines_) {
-        if (!line.stale)
+        // An inactive line is drawn when it becomes active.
+        if (!line.stale || !line.series->Active())
             continue;
         std::span<const double> xs = line.series->XValues(), ys = line.series->YValues();
         if (view_) {

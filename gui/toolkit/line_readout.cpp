@@ -5,18 +5,20 @@
 
 namespace {
 
-double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+// Squared distances: the square roots are left to the one point read out.
+double SquaredDistanceToSegment(QPointF p, QPointF a, QPointF b)
 {
     const QPointF ab = b - a;
     const double length2 = QPointF::dotProduct(ab, ab);
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
     const QPointF d = p - (a + t * ab);
-    return std::hypot(d.x(), d.y());
+    return QPointF::dotProduct(d, d);
 }
 
-double Distance(QPointF a, QPointF b)
+double SquaredDistance(QPointF a, QPointF b)
 {
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
+    const QPointF d = a - b;
+    return QPointF::dotProduct(d, d);
 }
 
 } // namespace
@@ -53,26 +55,45 @@ std::optional<TReadout> ReadOutLine(std::span<const double> xs, std::span<const 
     // Of segments equally near (a flat line), the one whose end is nearest.
     std::optional<TReadout> best;
     double bestEnd = 0;
+    const double reach2 = reach * reach;
     auto consider = [&](size_t index, double toLine, double toEnd) {
-        if (toLine > reach)
+        if (toLine > reach2)
             return;
         if (!best || toLine < best->distance || (toLine == best->distance && toEnd < bestEnd)) {
             best = TReadout{index, toLine};
             bestEnd = toEnd;
         }
     };
+    // A segment wholly above or below the pointer by more than the reach is
+    // passed over before any pixel is worked out: most are, on a dense line.
+    const QPointF at = mapping.ValueAt(pointer);
+    const double yReach = reach / mapping.plot.height() * std::abs(mapping.yHigh - mapping.yLow);
+    const double yFrom = at.y() - yReach, yTo = at.y() + yReach;
+    const double xScale = mapping.plot.width() / (mapping.xHigh - mapping.xLow);
+    const double yScale = mapping.plot.height() / (mapping.yHigh - mapping.yLow);
+    auto pixelOf = [&](size_t k) {
+        return QPointF(mapping.plot.left() + (xs[k] - mapping.xLow) * xScale,
+                       mapping.plot.bottom() - (ys[k] - mapping.yLow) * yScale);
+    };
     std::optional<size_t> previous;
     for (size_t k = first; k <= last; ++k) {
         if (!finite(k))
             continue;
-        const QPointF here = mapping.PixelOf(xs[k], ys[k]);
-        const double toHere = Distance(pointer, here);
+        if (previous) {
+            const double y0 = ys[*previous], y1 = ys[k];
+            if (std::min(y0, y1) > yTo || std::max(y0, y1) < yFrom) {
+                previous = k;
+                continue;
+            }
+        }
+        const QPointF here = pixelOf(k);
+        const double toHere = SquaredDistance(pointer, here);
         if (!previous) {
             consider(k, toHere, toHere);
         } else {
-            const QPointF there = mapping.PixelOf(xs[*previous], ys[*previous]);
-            const double toThere = Distance(pointer, there);
-            const double toLine = DistanceToSegment(pointer, there, here);
+            const QPointF there = pixelOf(*previous);
+            const double toThere = SquaredDistance(pointer, there);
+            const double toLine = SquaredDistanceToSegment(pointer, there, here);
             if (toHere < toThere)
                 consider(k, toLine, toHere);
             else
@@ -80,5 +101,7 @@ std::optional<TReadout> ReadOutLine(std::span<const double> xs, std::span<const 
         }
         previous = k;
     }
+    if (best)
+        best->distance = std::sqrt(best->distance);
     return best;
 }

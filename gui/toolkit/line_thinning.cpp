@@ -11,73 +11,83 @@ struct TLine {
     QPointF Point(size_t k) const { return {xs[k], ys[k]}; }
 };
 
-// Keeps the first, lowest, highest and last finite point of line[first..last], in their order.
-void KeepColumn(const TLine& line, size_t first, size_t last, std::vector<QPointF>& kept)
-{
-    size_t lowest = first, highest = first;
-    for (size_t i = first; i <= last; ++i) {
-        if (!line.Finite(i))
-            continue;
-        if (line.ys[i] < line.ys[lowest])
-            lowest = i;
-        if (line.ys[i] > line.ys[highest])
-            highest = i;
+// The pixel column of an x. The span of the line is taken in double precision
+// where it is finite there (nearly always), in extended precision otherwise:
+// there the distances between finite doubles cannot overflow (from -1e308 to
+// 1e308 is no infinity), so the column is always a number in range.
+class TColumns {
+public:
+    TColumns(double left, double right, int columns) : left_(left), columns_(columns)
+    {
+        const double width = right - left;
+        if (std::isfinite(width)) {
+            scale_ = width > 0 ? columns / width : 0;
+        } else {
+            wide_ = true;
+            wideScale_ = columns / (static_cast<long double>(right) - left);
+        }
     }
-    size_t chosen[] = {first, lowest, highest, last};
-    std::sort(std::begin(chosen), std::end(chosen));
-    for (size_t k = 0; k < 4; ++k)
-        if (k == 0 || chosen[k] != chosen[k - 1])
-            kept.push_back(line.Point(chosen[k]));
-}
+    int Of(double x) const
+    {
+        const double fraction =
+            wide_ ? static_cast<double>((x - static_cast<long double>(left_)) * wideScale_) : (x - left_) * scale_;
+        return static_cast<int>(std::clamp(fraction, 0.0, static_cast<double>(columns_ - 1)));
+    }
+
+private:
+    double left_;
+    int columns_;
+    double scale_ = 0;
+    bool wide_ = false;
+    long double wideScale_ = 0;
+};
 
 } // namespace
 
 std::vector<QPointF> ThinForDrawing(std::span<const double> xs, std::span<const double> ys, int columns)
 {
-    const TLine line{xs.first(std::min(xs.size(), ys.size())), ys.first(std::min(xs.size(), ys.size()))};
-    const size_t n = line.xs.size();
-    size_t finiteCount = 0, firstFinite = n, lastFinite = 0;
-    for (size_t k = 0; k < n; ++k) {
-        if (!line.Finite(k))
-            continue;
-        ++finiteCount;
-        firstFinite = std::min(firstFinite, k);
-        lastFinite = k;
-    }
+    const size_t n = std::min(xs.size(), ys.size());
+    const TLine line{xs.first(n), ys.first(n)};
     columns = std::max(columns, 1);
     std::vector<QPointF> kept;
-    if (finiteCount <= static_cast<size_t>(columns) * 4) {
-        kept.reserve(finiteCount);
+    if (n <= static_cast<size_t>(columns) * 4) {
+        kept.reserve(n);
         for (size_t k = 0; k < n; ++k)
             if (line.Finite(k))
                 kept.push_back(line.Point(k));
         return kept;
     }
+    size_t firstFinite = 0, lastFinite = n - 1;
+    while (firstFinite < n && !line.Finite(firstFinite))
+        ++firstFinite;
+    if (firstFinite == n)
+        return kept;
+    while (!line.Finite(lastFinite))
+        --lastFinite;
 
-    // In extended precision the distances between finite doubles cannot overflow
-    // (from -1e308 to 1e308 is no infinity), so the column is always a number in range.
-    const long double left = line.xs[firstFinite];
-    const long double width = line.xs[lastFinite] - left;
+    // From each column, its first, lowest, highest and last point, in their order.
+    const TColumns columnOf(line.xs[firstFinite], line.xs[lastFinite], columns);
     kept.reserve(static_cast<size_t>(columns) * 4);
-    auto columnOf = [&](size_t k) {
-        if (!(width > 0))
-            return 0;
-        const long double fraction = (line.xs[k] - left) / width;
-        return std::clamp(static_cast<int>(fraction * columns), 0, columns - 1);
-    };
-    size_t first = firstFinite;
-    while (first <= lastFinite) {
-        const int column = columnOf(first);
-        size_t last = first, next = first + 1;
-        for (; next <= lastFinite; ++next) {
-            if (!line.Finite(next))
+    size_t k = firstFinite;
+    while (k <= lastFinite) {
+        const int column = columnOf.Of(line.xs[k]);
+        size_t first = k, last = k, lowest = k, highest = k;
+        for (++k; k <= lastFinite; ++k) {
+            if (!line.Finite(k))
                 continue;
-            if (columnOf(next) != column)
+            if (columnOf.Of(line.xs[k]) != column)
                 break;
-            last = next;
+            last = k;
+            if (line.ys[k] < line.ys[lowest])
+                lowest = k;
+            if (line.ys[k] > line.ys[highest])
+                highest = k;
         }
-        KeepColumn(line, first, last, kept);
-        first = next;
+        size_t chosen[] = {first, lowest, highest, last};
+        std::sort(std::begin(chosen), std::end(chosen));
+        for (size_t c = 0; c < 4; ++c)
+            if (c == 0 || chosen[c] != chosen[c - 1])
+                kept.push_back(line.Point(chosen[c]));
     }
     return kept;
 }
