@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                               0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
 // A directory holding a fake proc/self/cgroup and sys/fs/cgroup tree.
 class FakeRoot : public testing::Test {
 protected:
@@ -120,6 +121,8 @@ TEST_F(FakeRoot, NoCgroupOrUnreadableLimitsMeanNoLimit)
     Write("sys/fs/cgroup/box/memory.max", "99999999999999999999999\n");
     EXPECT_EQ(CgroupLimit(), kNoLimit) << "beyond 64 bits";
 }
+
+#endif
 
 TEST(MemoryFacts, TheRealProcessHasMappedSomething)
 {
