@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -37,6 +38,7 @@ namespace {
 constexpr int kDragThreshold = 4;
 // How near a line the pointer reads it out (in pixels).
 constexpr double kReadoutReach = 8;
+constexpr int kTickCount = 5;
 // One wheel step shows this part of the ranges.
 constexpr double kWheelZoom = 0.8;
 
@@ -55,7 +57,7 @@ QValueAxis* NewAxis(const QFont& font)
     // The charts localise "%.Ng" (not a bare "%g", which shows nothing).
     axis->setLabelFormat(QStringLiteral("%.4g"));
     axis->setLabelsFont(font);
-    axis->setTickCount(5);
+    axis->setTickCount(kTickCount);
     // Long labels (1,6E+13) are shown whole instead of as "...".
     axis->setTruncateLabels(false);
     axis->setVisible(false);
@@ -81,6 +83,9 @@ void SetAxisRange(QValueAxis* axis, TRange range)
         range.high += pad;
     }
     axis->setRange(range.low, range.high);
+    // The nice numbers change the tick count: from the same count each time,
+    // the same points always get the same axis.
+    axis->setTickCount(kTickCount);
     axis->applyNiceNumbers();
 }
 
@@ -115,7 +120,21 @@ TChart::TChart(QWidget* parent) : QChartView(NewChart(QApplication::font()), par
     setRubberBand(QChartView::NoRubberBand);
     setDragMode(QGraphicsView::NoDrag);
     viewport()->setMouseTracking(true);
+    viewport()->installEventFilter(this);
     rubberBand_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+    // The readout is drawn as a tooltip inside the chart: a window's tooltip
+    // shows only while the window is active.
+    readout_ = new QLabel(viewport());
+    readout_->setObjectName(QStringLiteral("readout"));
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setPalette(QToolTip::palette());
+    readout_->setFont(QToolTip::font());
+    readout_->setAutoFillBackground(true);
+    readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    readout_->setMargin(2);
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->hide();
 }
 
 QString TChart::ChartTitle() const
@@ -287,6 +306,8 @@ void TChart::Refresh()
 void TChart::FitAxes()
 {
     if (view_) {
+        axisX_->setTickCount(kTickCount);
+        axisY_->setTickCount(kTickCount);
         axisX_->setRange(view_->left(), view_->right());
         axisY_->setRange(view_->top(), view_->bottom());
         return;
@@ -364,6 +385,34 @@ QString TChart::ReadoutAt(const QPoint& pos) const
     return nearest->Title() + "\nX = " + FloatToStr(nearest->XValue(k)) + "\nY = " + FloatToStr(nearest->YValue(k));
 }
 
+void TChart::ShowReadout(const QPoint& pos)
+{
+    const QString text = ReadoutAt(pos);
+    if (text.isEmpty()) {
+        readout_->hide();
+        return;
+    }
+    readout_->setText(text);
+    readout_->adjustSize();
+    // Below and right of the pointer, kept inside the chart.
+    const QSize area = viewport()->size();
+    QPoint at = pos + QPoint(12, 16);
+    if (at.x() + readout_->width() > area.width())
+        at.setX(std::max(0, pos.x() - 12 - readout_->width()));
+    if (at.y() + readout_->height() > area.height())
+        at.setY(std::max(0, pos.y() - 8 - readout_->height()));
+    readout_->move(at);
+    readout_->show();
+    readout_->raise();
+}
+
+bool TChart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() && event->type() == QEvent::Leave)
+        readout_->hide();
+    return QChartView::eventFilter(watched, event);
+}
+
 void TChart::ScrollBy(const QPoint& pixels)
 {
     const TPlotMapping m = Mapping();
@@ -380,7 +429,7 @@ void TChart::mousePressEvent(QMouseEvent* event)
         QChartView::mousePressEvent(event);
         return;
     }
-    QToolTip::hideText();
+    readout_->hide();
     dragButton_ = event->button();
     dragStart_ = dragLast_ = event->position().toPoint();
     dragMoved_ = false;
@@ -391,11 +440,7 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (dragButton_ == Qt::NoButton) {
-        const QString text = ReadoutAt(pos);
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(viewport()->mapToGlobal(pos), text, viewport());
+        ShowReadout(pos);
         return;
     }
     dragMoved_ = dragMoved_ || (pos - dragStart_).manhattanLength() >= kDragThreshold;

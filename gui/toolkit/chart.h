@@ -13,6 +13,7 @@
 #include "line_series.h"
 
 class QLineSeries;
+class QLabel;
 class QMenu;
 class QRubberBand;
 class QValueAxis;
@@ -27,7 +28,7 @@ class QValueAxis;
 // undoes the zoom by dragging up and left, scrolls by dragging with the right
 // button, and zooms about the pointer with the wheel; the lines are thinned
 // again for every visible range. Hovering near a line reads out its nearest
-// point. The context menu copies the picture or saves it as PNG or SVG.
+// point in a tip beside the pointer. The context menu copies the picture or saves it as PNG or SVG.
 class TChart : public QChartView {
     Q_OBJECT
     Q_PROPERTY(QString ChartTitle READ ChartTitle WRITE SetChartTitle)
@@ -83,6 +84,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TLine {
@@ -101,6 +103,7 @@ private:
     void FitAxes();
     TPlotMapping Mapping() const;
     QPointF ChartPoint(const QPoint& pos) const;
+    void ShowReadout(const QPoint& pos);
     void ScrollBy(const QPoint& pixels);
     void ShowContextMenu(const QPoint& globalPos);
     void AskAndSaveImage();
@@ -112,6 +115,7 @@ private:
     QPoint dragStart_, dragLast_;
     bool dragMoved_ = false;
     QRubberBand* rubberBand_ = nullptr;
+    QLabel* readout_ = nullptr;
 
     mutable std::vector<TLine> lines_;
     QValueAxis* axisX_;

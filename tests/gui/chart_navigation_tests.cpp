@@ -8,13 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <QValueAxis>
 #include <QWheelEvent>
 
@@ -138,17 +138,18 @@ TEST_F(LongLineChart, TheRightButtonScrollsAndRethinsTheNewRange)
 TEST_F(LongLineChart, TheWheelZoomsAboutThePointer)
 {
     const QPoint pointer = PixelOf(250'000, 0);
-    const double before = chart_.AxisX()->max() - chart_.AxisX()->min();
+    const double low = chart_.AxisX()->min(), high = chart_.AxisX()->max();
+    const double under =
+        chart_.chart()->mapToValue(chart_.chart()->mapFromScene(chart_.mapToScene(pointer)), chart_.DrawnSeries(0)).x();
     QWheelEvent wheel(pointer, Surface()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(Surface(), &wheel);
     QCoreApplication::processEvents();
     ASSERT_TRUE(chart_.Zoomed());
-    EXPECT_NEAR(chart_.AxisX()->max() - chart_.AxisX()->min(), 0.8 * before, 1e-9 * before);
-    EXPECT_NEAR(
-        chart_.chart()->mapToValue(chart_.chart()->mapFromScene(chart_.mapToScene(pointer)), chart_.DrawnSeries(0)).x(),
-        250'000, before / 500)
-        << "the value under the pointer stays under it";
+    const double newLow = chart_.AxisX()->min(), newHigh = chart_.AxisX()->max();
+    EXPECT_NEAR(newHigh - newLow, 0.8 * (high - low), 1e-9 * (high - low));
+    // The value under the pointer keeps its place between the ends of the axis.
+    EXPECT_NEAR((under - newLow) / (newHigh - newLow), (under - low) / (high - low), 1e-9);
 }
 
 TEST_F(LongLineChart, HoveringNearALineReadsOutItsNearestPointFromAllItsPoints)
@@ -169,8 +170,16 @@ TEST_F(LongLineChart, HoveringNearALineReadsOutItsNearestPointFromAllItsPoints)
     QMouseEvent hover(QEvent::MouseMove, pointer, Surface()->mapToGlobal(pointer), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(Surface(), &hover);
-    EXPECT_EQ(QToolTip::text(), text);
+    const auto* tip = chart_.findChild<QLabel*>("readout");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), text);
+    EXPECT_TRUE(chart_.viewport()->rect().contains(tip->geometry()));
     EXPECT_EQ(chart_.ReadoutAt(PixelOf(123'457, -1.5)), "") << "away from the lines";
+    QMouseEvent away(QEvent::MouseMove, PixelOf(123'457, -1.5), Surface()->mapToGlobal(PixelOf(123'457, -1.5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Surface(), &away);
+    EXPECT_FALSE(tip->isVisible());
 }
 
 TEST_F(LongLineChart, TheContextMenuOffersToCopyAndSaveThePicture)
