@@ -221,8 +221,8 @@ TEST(ConsoleProgramMemory, ARunBeyondTheAddressSpaceLimitIsRefused)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no address-space limit can be set under it";
 #endif
-    const TProcessResult r = RunCommand({"/bin/bash", "-c", "ulimit -v 400000; exec \"$0\"", FENTRA_CONSOLE_PROGRAM},
-                                        "-2 0.0000005 1 4 1 0 8 0.00001 10000000 50\n", 60);
+    const TProcessResult r =
+        RunCommand(Shell("ulimit -v 400000; exec \"$@\""), "-2 0.0000005 1 4 1 0 8 0.00001 10000000 50\n", 60);
     ASSERT_TRUE(r.exited) << "signal " << r.signal;
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_NE(r.output.find(Message("Недостаточно памяти для таблицы из 4 значений параметра на 10000000 значений "
