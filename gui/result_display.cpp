@@ -154,7 +154,9 @@ void ShowResults(double root, double residual, const double* X, const double* A,
     std::vector<TPreparedLine> prepared = PrepareLines(X, Y, Flag, lines, N, OrderOf(X, N));
 
     TStringGrid* grid = Form1->StringGrid1;
-    grid->BeginUpdate();
+    // With a parameter value every cell of the new table is written; with none
+    // the argument column keeps what it showed.
+    grid->BeginUpdate(/*keepCells=*/P == 0);
     try {
         FillGrid(grid, X, A, Y, Flag, P, N);
     } catch (...) {

@@ -117,10 +117,20 @@ QString TGridModel::TTable::CellText(int32_t col, int32_t row) const
     return FloatToStrF(column.numbers[static_cast<size_t>(row)], f.format, f.precision, f.digits);
 }
 
-void TGridModel::BeginUpdate()
+void TGridModel::BeginUpdate(bool keepCells)
 {
-    if (!staged_)
+    if (staged_)
+        return;
+    if (keepCells) {
         staged_ = shown_;
+        return;
+    }
+    TTable empty;
+    empty.rowCount = shown_.rowCount;
+    empty.columns.resize(shown_.columns.size());
+    for (TColumn& column : empty.columns)
+        column.Resize(empty.rowCount);
+    staged_ = std::move(empty);
 }
 
 void TGridModel::EndUpdate() noexcept

@@ -46,8 +46,10 @@ public:
     // Cells firstRow .. lastRow of the column show text(row), formed when read.
     void SetCellsFromFunction(int32_t col, int32_t firstRow, int32_t lastRow, std::function<QString(int32_t)> text);
 
-    // May throw std::bad_alloc (nothing has changed then).
-    void BeginUpdate();
+    // May throw std::bad_alloc (nothing has changed then). Without keepCells
+    // the update starts from empty cells of the same size: for one that
+    // writes every cell anew, the old ones need no copy.
+    void BeginUpdate(bool keepCells = true);
     void EndUpdate() noexcept;
     void CancelUpdate() noexcept;
     bool Updating() const { return staged_.has_value(); }

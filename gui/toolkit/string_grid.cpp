@@ -162,9 +162,9 @@ QString TStringGrid::Cells(int32_t col, int32_t row) const
     return model_->CellText(col, row);
 }
 
-void TStringGrid::BeginUpdate()
+void TStringGrid::BeginUpdate(bool keepCells)
 {
-    model_->BeginUpdate();
+    model_->BeginUpdate(keepCells);
 }
 
 void TStringGrid::EndUpdate() noexcept

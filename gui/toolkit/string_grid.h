@@ -52,8 +52,9 @@ public:
 
     // Changes between BeginUpdate and EndUpdate are shown at once by EndUpdate;
     // CancelUpdate drops them and leaves the grid as it was. BeginUpdate, and
-    // every change after it, may throw std::bad_alloc.
-    void BeginUpdate();
+    // every change after it, may throw std::bad_alloc. Without keepCells the
+    // changes start from empty cells (for an update that writes every cell).
+    void BeginUpdate(bool keepCells = true);
     void EndUpdate() noexcept;
     void CancelUpdate() noexcept;
     // Cells firstRow .. lastRow of column col show text(row), formed when read.

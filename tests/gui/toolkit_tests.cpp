@@ -51,6 +51,56 @@ TEST(StringGrid, ShowsTheFixedCellsAsHeadersAndTheOthersAsItems)
     EXPECT_EQ(grid.Cells(0, 0).Text(), "X/A");
 }
 
+// An update is shown whole at its end, or not at all when it is dropped.
+TEST(StringGrid, AnUpdateIsShownAtItsEndOrDropped)
+{
+    TStringGrid grid;
+    grid.Cells(1, 1) = "old";
+    const QAbstractItemModel* view = grid.model();
+    grid.BeginUpdate();
+    grid.SetRowCount(100);
+    grid.SetColCount(3);
+    grid.Cells(1, 1) = "new";
+    grid.SetColumnTexts(0, 1, 99, [](int32_t row) { return "row " + QString::number(row); });
+    EXPECT_EQ(view->rowCount(), 4) << "the view still shows the old cells";
+    EXPECT_EQ(view->data(view->index(0, 0), Qt::DisplayRole).toString(), "old");
+    grid.EndUpdate();
+    EXPECT_EQ(view->rowCount(), 99);
+    EXPECT_EQ(view->data(view->index(0, 0), Qt::DisplayRole).toString(), "new");
+    EXPECT_EQ(grid.Cells(0, 42).Text(), "row 42");
+
+    grid.BeginUpdate();
+    grid.SetRowCount(2);
+    grid.Cells(1, 1) = "dropped";
+    grid.CancelUpdate();
+    EXPECT_EQ(grid.RowCount(), 100);
+    EXPECT_EQ(grid.Cells(1, 1).Text(), "new");
+    EXPECT_EQ(grid.Cells(0, 99).Text(), "row 99");
+
+    grid.BeginUpdate(/*keepCells=*/false);
+    EXPECT_EQ(grid.RowCount(), 100) << "the size stays";
+    EXPECT_EQ(grid.Cells(1, 1).Text(), "") << "the cells start empty";
+    grid.EndUpdate();
+    EXPECT_EQ(view->data(view->index(0, 0), Qt::DisplayRole).toString(), "");
+}
+
+// A column's function is let go with the last cell that shows its text.
+TEST(StringGrid, CellsFromAFunctionGiveWayToTextsAndNumbers)
+{
+    TStringGrid grid;
+    grid.SetRowCount(4);
+    grid.SetColumnTexts(0, 1, 3, [](int32_t row) { return "X" + QString::number(row); });
+    grid.Cells(0, 2) = "typed";
+    grid.Cells(0, 3).SetFloat(2.5, ffGeneral, 6, 5);
+    EXPECT_EQ(grid.Cells(0, 1).Text(), "X1");
+    EXPECT_EQ(grid.Cells(0, 2).Text(), "typed");
+    EXPECT_EQ(grid.Cells(0, 3).Text(), FloatToStrF(2.5, ffGeneral, 6, 5));
+    grid.Cells(0, 1) = "";
+    EXPECT_EQ(grid.Cells(0, 1).Text(), "");
+    grid.SetRowCount(10);
+    EXPECT_EQ(grid.Cells(0, 5).Text(), "") << "new rows are empty, not the function's";
+}
+
 TEST(StringGrid, ANumberCellReadsAsFloatToStrF)
 {
     TStringGrid grid;
