@@ -9,6 +9,7 @@
 #include "gui_test_support.h"
 #include "outcome_messages.h"
 #include "window_fixture.h"
+#include "x87_precision.h"
 
 namespace {
 
@@ -117,6 +118,26 @@ TEST_F(Commands, ExecuteDrawsFourLinesOfTwentyPoints)
         EXPECT_EQ(chart->GetSeries(i)->Title(), "");
     }
     EXPECT_TRUE(chart->AxisX()->isVisible());
+}
+
+// Whatever precision the x87 unit was left at, Execute runs at 64 bits and shows
+// what the run gives there.
+TEST_F(Commands, ExecuteRunsAtTheX87sFullPrecision)
+{
+    if (X87PrecisionBits() == 0)
+        GTEST_SKIP() << "the extended intermediates do not use the x87 unit here";
+    TCalcResult expected;
+    ASSERT_EQ(RunCalculation({-2, 0.25, 1, 4, 1, 0, 8, 0.00001, 20, 50}, expected), coSolved);
+    ASSERT_TRUE(SetX87PrecisionBits(53));
+    Execute();
+    EXPECT_EQ(X87PrecisionBits(), 64);
+    for (int i = 0; i < 4; ++i) {
+        const TLineSeries* series = Form1->Chart1->GetSeries(i);
+        ASSERT_EQ(series->Count(), 20);
+        for (int j = 0; j < 20; ++j)
+            EXPECT_EQ(series->YValue(j), expected.Y[static_cast<size_t>(i)][j]) << i << "," << j;
+    }
+    SetX87PrecisionBits(64);
 }
 
 TEST_F(Commands, RunningTwiceShowsTheSameAsOnce)
