@@ -24,6 +24,30 @@ public:
     void RunCommand(const char*) override {}
 };
 
+// The terminal or console the program runs in. "cls" clears it when standard
+// output is one, and "pause" shows the prompt and waits for one key when standard
+// input is one, so the program also works in pipes and scripts. Each platform
+// says what it has and how to erase the screen and take a key.
+class TInteractiveConsole : public TConsolePlatform {
+public:
+    explicit TInteractiveConsole(TOutputWriter& out) : out_(out) {}
+    void RunCommand(const char* command) override;
+
+protected:
+    virtual bool OutputIsInteractive() const = 0;
+    virtual bool InputIsInteractive() const = 0;
+    // Erases what is shown and puts the cursor home; what was written is flushed.
+    virtual void EraseScreen() = 0;
+    // Waits for one key press without echo.
+    virtual void WaitForKey() = 0;
+
+    TOutputWriter& out_;
+
+private:
+    void ClearScreen();
+    void Pause();
+};
+
 // The program's own standard streams and the terminal or console behind them.
 // Each platform has its file: console_platform_posix.cpp (a POSIX terminal: UTF-8
 // text, LF line ends) and console_platform_windows.cpp (a Windows console: code

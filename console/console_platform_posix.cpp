@@ -27,7 +27,7 @@ void RestoreTerminalAndResignal(int signal)
 
 // Waits for one key press on the terminal `fd` without echo, restoring the
 // terminal afterwards, also when the wait is ended by a signal such as Ctrl-C.
-void WaitForKey(int fd)
+void WaitForTerminalKey(int fd)
 {
     if (tcgetattr(fd, &savedTerminal) != 0)
         return;
@@ -86,47 +86,31 @@ private:
     int error_ = 0;
 };
 
-class TPosixConsole : public TConsolePlatform {
+class TPosixConsole : public TInteractiveConsole {
 public:
     TPosixConsole(TOutputWriter& out, int inputFd, int outputFd)
-        : out_(out), inputFd_(inputFd), inputIsTerminal_(isatty(inputFd) == 1), outputIsTerminal_(isatty(outputFd) == 1)
+        : TInteractiveConsole(out), inputFd_(inputFd), inputIsTerminal_(isatty(inputFd) == 1),
+          outputIsTerminal_(isatty(outputFd) == 1)
     {
     }
 
     bool SetConsoleCP(unsigned) override { return true; }
     bool SetConsoleOutputCP(unsigned) override { return true; }
 
-    void RunCommand(const char* command) override
-    {
-        if (std::strcmp(command, "cls") == 0)
-            ClearScreen();
-        else if (std::strcmp(command, "pause") == 0)
-            Pause();
-    }
+protected:
+    bool OutputIsInteractive() const override { return outputIsTerminal_; }
+    bool InputIsInteractive() const override { return inputIsTerminal_; }
 
-private:
-    void ClearScreen()
+    void EraseScreen() override
     {
-        if (!outputIsTerminal_)
-            return;
         // Cursor home, erase the screen and the scroll-back.
         out_.Text("\x1b[H\x1b[2J\x1b[3J");
         out_.Flush();
     }
 
-    void Pause()
-    {
-        out_.Flush();
-        if (!inputIsTerminal_)
-            return;
-        out_.Text("Для продолжения нажмите любую клавишу . . . ");
-        out_.Flush();
-        WaitForKey(inputFd_);
-        out_.Text("\n");
-        out_.Flush();
-    }
+    void WaitForKey() override { WaitForTerminalKey(inputFd_); }
 
-    TOutputWriter& out_;
+private:
     int inputFd_;
     bool inputIsTerminal_;
     bool outputIsTerminal_;

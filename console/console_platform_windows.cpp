@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cctype>
-#include <cstring>
 
 #include "windows_1251.h"
 #include "x87_precision.h"
@@ -103,7 +102,7 @@ bool IsModifierKey(WORD key)
 }
 
 // Waits for one key press on the console input; Shift, Ctrl and Alt alone are no key.
-void WaitForKey(HANDLE input)
+void WaitForConsoleKey(HANDLE input)
 {
     for (;;) {
         INPUT_RECORD record;
@@ -116,30 +115,24 @@ void WaitForKey(HANDLE input)
     }
 }
 
-class TWindowsConsole : public TConsolePlatform {
+class TWindowsConsole : public TInteractiveConsole {
 public:
     explicit TWindowsConsole(TOutputWriter& out)
-        : out_(out), input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE))
+        : TInteractiveConsole(out), input_(GetStdHandle(STD_INPUT_HANDLE)), output_(GetStdHandle(STD_OUTPUT_HANDLE))
     {
     }
 
     bool SetConsoleCP(unsigned codePage) override { return ::SetConsoleCP(codePage) != 0; }
     bool SetConsoleOutputCP(unsigned codePage) override { return ::SetConsoleOutputCP(codePage) != 0; }
 
-    void RunCommand(const char* command) override
-    {
-        if (std::strcmp(command, "cls") == 0)
-            ClearScreen();
-        else if (std::strcmp(command, "pause") == 0)
-            Pause();
-    }
+protected:
+    bool OutputIsInteractive() const override { return IsConsole(output_); }
+    bool InputIsInteractive() const override { return IsConsole(input_); }
 
-private:
-    void ClearScreen()
+    void EraseScreen() override
     {
-        out_.Flush();
         CONSOLE_SCREEN_BUFFER_INFO screen;
-        if (!IsConsole(output_) || !GetConsoleScreenBufferInfo(output_, &screen))
+        if (!GetConsoleScreenBufferInfo(output_, &screen))
             return;
         const DWORD cells = static_cast<DWORD>(screen.dwSize.X) * static_cast<DWORD>(screen.dwSize.Y);
         const COORD home = {0, 0};
@@ -149,19 +142,9 @@ private:
         SetConsoleCursorPosition(output_, home);
     }
 
-    void Pause()
-    {
-        out_.Flush();
-        if (!IsConsole(input_))
-            return;
-        out_.Text("Для продолжения нажмите любую клавишу . . . ");
-        out_.Flush();
-        WaitForKey(input_);
-        out_.Text("\n");
-        out_.Flush();
-    }
+    void WaitForKey() override { WaitForConsoleKey(input_); }
 
-    TOutputWriter& out_;
+private:
     HANDLE input_;
     HANDLE output_;
 };
