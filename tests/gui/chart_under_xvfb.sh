@@ -13,34 +13,13 @@ set -euo pipefail
 program=$1
 base=$2
 
-if [[ "${FENTRA_INSIDE_XVFB:-}" != 1 ]]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
-  export FENTRA_INSIDE_XVFB=1
-  for attempt in 1 2; do
-    status=0
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@" || status=$?
-    [[ $status -eq 0 ]] && exit 0
-    echo "attempt $attempt failed with status $status"
-  done
-  exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+run_inside_xvfb "$0" "$@"
 
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
-fail() { echo "FAILED: $*"; exit 1; }
 
-LC_ALL=ru_RU.UTF-8 "$program" </dev/null &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --name "^Fentra: " 2>/dev/null | head -n1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-  sleep 0.2
-done
-[[ -n "$window" ]] || fail "no window"
+start_fentra "$program"
 info=$(xwininfo -id "$window")
 ox=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
 oy=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")

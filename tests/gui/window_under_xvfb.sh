@@ -17,31 +17,14 @@ program=$1
 screenshot=$2
 window_manager=${3:-}
 
-if [[ "${FENTRA_INSIDE_XVFB:-}" != 1 ]]; then
-  for tool in xvfb-run xwininfo xprop $window_manager; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "$tool is missing: skipped"
-      exit 77
-    fi
-  done
-  export FENTRA_INSIDE_XVFB=1
-  # A second attempt on a fresh server: a virtual X server that starts slowly on
-  # a loaded machine is no fault of the program. Each attempt says why it failed.
-  for attempt in 1 2; do
-    status=0
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@" || status=$?
-    [[ $status -eq 0 ]] && exit 0
-    echo "attempt $attempt failed with status $status"
-  done
-  exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+REQUIRED_TOOLS="xwininfo xprop $window_manager" run_inside_xvfb "$0" "$@"
 
 unset QT_QPA_PLATFORM
 # The program runs in a Russian locale; the tools here need only UTF-8.
 export LC_ALL=C.UTF-8
 readonly title="Fentra: Вычисление таблицы значений функции."
 readonly left=437 top=73
-fail() { echo "FAILED: $*"; exit 1; }
 
 wm_pid=""
 if [[ -n "$window_manager" ]]; then
@@ -57,18 +40,7 @@ if [[ -n "$window_manager" ]]; then
   echo "window manager: $window_manager"
 fi
 
-LC_ALL=ru_RU.UTF-8 "$program" </dev/null &
-pid=$!
-trap 'kill "$pid" $wm_pid 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --name "^Fentra: " 2>/dev/null | head -n1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-  sleep 0.2
-done
-[[ -n "$window" ]] || fail "no visible window titled '$title'"
+start_fentra "$program"
 name=$(xdotool getwindowname "$window")
 [[ "$name" == "$title" ]] || fail "the window is titled '$name'"
 echo "window $window: $name"
