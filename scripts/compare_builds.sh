@@ -25,10 +25,12 @@ known=tests/console/build_differences.txt
 # run_one BUILD INPUT OUTPUT STATUS_FILE: one input through the build's console program.
 run_one() {
   local build=$1 input=$2 output=$3 status=0
-  sh "$build/run_console.sh" <"$input" >"$output" 2>/dev/null || status=$?
+  sh "$build/run_console.sh" <"$input" >"$output" 2>"$output.err" || status=$?
   if [[ -e $build/console/fentra_c_Project.exe ]]; then
     iconv -f CP1251 -t UTF-8 "$output" | sed 's/\r$//' >"$output.utf8"
     mv "$output.utf8" "$output"
+    iconv -c -f CP1251 -t UTF-8 "$output.err" >"$output.err.utf8" || true
+    mv "$output.err.utf8" "$output.err"
   fi
   echo "$status" >"$4"
 }
@@ -63,10 +65,13 @@ for build in "$@"; do
     if ! same "$out" "$name"; then
       mv "$out/$name.out" "$out/$name.first"
       mv "$out/$name.status" "$out/$name.first_status"
+      mv "$out/$name.out.err" "$out/$name.first_err"
       run_one "$build" "$input" "$out/$name.out" "$out/$name.status"
       if same "$out" "$name"; then
         echo "-- $folder $name: differed once (status $(cat "$out/$name.first_status")), not when run again:"
         diff "$work/reference/$name.out" "$out/$name.first" | head -4 | cut -c1-160 || true
+        # What the program, or the emulator, said on standard error that time.
+        head -3 "$out/$name.first_err" | cut -c1-160 | sed 's/^/   stderr: /'
       else
         differing+=("$name")
       fi
