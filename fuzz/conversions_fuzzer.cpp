@@ -6,14 +6,17 @@
 // - the first eight bytes as a double through FloatToStrF with a precision and an
 //   exponent width taken from the next two: at precision 17 the text reads back
 //   to the same double; at any precision it reads back to a number whose text is
-//   the same, unless the rounded text lies beyond the double range; the texts of
+//   the same (below the normal range: to a number within a unit of the last
+//   digit), unless the rounded text lies beyond the double range; the texts of
 //   NaN and the infinities are refused by StrToFloat.
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include <QLocale>
 #include <QString>
@@ -105,6 +108,15 @@ void CheckNumberToText(double value, int precision, int digits, const QLocale& l
     }
     if (!accepted) {
         Require(RoundsBeyondRange(value, precision), "a shown number cannot be read back", text);
+        return;
+    }
+    // Below the normal range doubles lie a fixed 2^-1074 apart, coarser than the
+    // shown digits can be: the number read is then the double nearest the text,
+    // within a unit of its last digit (and one such step) of the value shown.
+    if (std::fabs(value) < DBL_MIN) {
+        const double unit = std::fabs(value) * std::pow(10.0, 1 - precision);
+        Require(std::fabs(read - value) <= unit + std::numeric_limits<double>::denorm_min(),
+                "a shown number below the normal range reads back too far from it", text);
         return;
     }
     Require(FloatToStrF(read, ffGeneral, precision, digits, locale) == text,
