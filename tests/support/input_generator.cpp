@@ -1,22 +1,8 @@
 #include "input_generator.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <iterator>
 
-namespace {
-
-std::string Printf(const char* format, ...)
-{
-    char buffer[512];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return std::string(buffer, static_cast<size_t>(length));
-}
-
-} // namespace
+#include "printf_text.h"
 
 std::string TInputGenerator::Next()
 {
