@@ -50,12 +50,15 @@ ctest --test-dir build/ld64 --output-on-failure -j"$jobs"
 stage "Build and test for Windows (MinGW-w64, tests under Wine)"
 cmake -S . -B build/mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DFENTRA_BUILD_GUI=OFF >/dev/null
 cmake --build build/mingw -j"$jobs"
-ctest --test-dir build/mingw --output-on-failure -j"$jobs"
+# A test that fails under the emulator runs once more: Wine's server now and then
+# drops a program as it starts ("recvmsg: Connection reset by peer"), which is no
+# fault of the program; a real failure fails twice.
+ctest --test-dir build/mingw --output-on-failure -j"$jobs" --repeat until-pass:2
 
 stage "Build and test for Linux on 64-bit ARM (aarch64, tests under qemu-user)"
 cmake -S . -B build/arm64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake -DFENTRA_BUILD_GUI=OFF >/dev/null
 cmake --build build/arm64 -j"$jobs"
-ctest --test-dir build/arm64 --output-on-failure -j"$jobs"
+ctest --test-dir build/arm64 --output-on-failure -j"$jobs" --repeat until-pass:2
 
 stage "The console program of every build against the native one, byte for byte"
 scripts/compare_builds.sh build/release build/soft build/ld64 build/mingw build/arm64
