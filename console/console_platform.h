@@ -16,14 +16,6 @@ public:
     virtual void RunCommand(const char* command) = 0;
 };
 
-// A console that does nothing: for running the dialogue without a terminal.
-class TSilentConsole : public TConsolePlatform {
-public:
-    bool SetConsoleCP(unsigned) override { return true; }
-    bool SetConsoleOutputCP(unsigned) override { return true; }
-    void RunCommand(const char*) override {}
-};
-
 // The terminal or console the program runs in. "cls" clears it when standard
 // output is one, and "pause" shows the prompt and waits for one key when standard
 // input is one, so the program also works in pipes and scripts. Each platform
