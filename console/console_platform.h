@@ -5,6 +5,10 @@
 
 #include "output_writer.h"
 
+// The command processor's commands that the dialogue runs.
+inline constexpr const char* kClearScreenCommand = "cls";
+inline constexpr const char* kPauseCommand = "pause";
+
 // What the dialogue needs of the console it runs in: the code pages and the
 // command processor's "cls" and "pause".
 class TConsolePlatform {

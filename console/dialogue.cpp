@@ -1,31 +1,35 @@
 #include "dialogue.h"
 
+#include "console_texts.h"
 #include "outcome_messages.h"
 #include "report.h"
 
-std::string ReadFailureMessage(const TReadFailure& failure)
+namespace {
+
+std::string_view ReadProblemText(TReadProblem problem)
 {
-    const std::string start = std::string("Не удалось прочитать значение ") + InputName(failure.position) + ": ";
-    switch (failure.problem) {
+    switch (problem) {
     case rpEndOfInput:
-        return start + "ввод закончился раньше, чем были введены все десять значений!";
+        return kUnreadableInputEnded;
     case rpNotANumber:
-        return start + "это не число (дробная часть отделяется точкой)!";
+        return kUnreadableNotANumber;
     case rpOutOfRange:
-        return start + "целое число вне диапазона от -2147483648 до 2147483647!";
+        return kUnreadableOutOfRange;
     case rpNotFinite:
-        return start + "число должно быть конечным и не больше 1.7e308 по модулю!";
+        return kUnreadableNotFinite;
     case rpTooLong:
-        return start + "запись числа слишком длинная!";
+        return kUnreadableTooLong;
     case rpNone:
         break;
     }
-    return start + "ошибка ввода!";
+    return kUnreadableOther;
 }
 
-std::string WriteFailureMessage(const std::string& reason)
+} // namespace
+
+std::string ReadFailureMessage(const TReadFailure& failure)
 {
-    return "Ошибка записи в стандартный вывод: " + reason + "; вывод прерван и может быть неполным.\n";
+    return UnreadableValueMessage(InputName(failure.position), ReadProblemText(failure.problem));
 }
 
 int FinalStatus(int dialogueStatus, const TOutputSink& output)
@@ -55,7 +59,7 @@ int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& conso
 {
     console.SetConsoleCP(1251);
     console.SetConsoleOutputCP(1251);
-    out.Text("Введите xn,dx,an,ak,da,c,d,eps,n,km: ");
+    out.Text(kInputPrompt);
     out.EndLine();
     out.Flush(); // the user must see the prompt before typing, also in a pipe
     if (out.Stopped())
@@ -69,7 +73,7 @@ int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& conso
         PrintMessage(out, ReadFailureMessage(failure));
         status = kExitRefused;
     } else {
-        console.RunCommand("cls");
+        console.RunCommand(kClearScreenCommand);
         PrintEcho(out, input);
         TCalcResult result;
         const TCalcOutcome outcome = RunCalculation(input, result);
@@ -77,6 +81,6 @@ int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& conso
     } // the run's storage is released here, before the pause
     out.Flush();
     if (!out.Stopped())
-        console.RunCommand("pause");
+        console.RunCommand(kPauseCommand);
     return status;
 }

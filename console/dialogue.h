@@ -20,10 +20,6 @@ int PresentOutcome(TCalcOutcome outcome, const TCalcInput& input, const TCalcRes
 // The message for input that could not be read.
 std::string ReadFailureMessage(const TReadFailure& failure);
 
-// The line for standard error when standard output could not be written;
-// `reason` is the system's description of the failure.
-std::string WriteFailureMessage(const std::string& reason);
-
 // The program's exit status: the dialogue's, unless its output failed (the failure
 // is then written to standard error) or its reader went away (quietly, 0: the
 // reader had what it wanted).

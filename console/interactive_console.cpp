@@ -1,12 +1,13 @@
 #include <cstring>
 
 #include "console_platform.h"
+#include "console_texts.h"
 
 void TInteractiveConsole::RunCommand(const char* command)
 {
-    if (std::strcmp(command, "cls") == 0)
+    if (std::strcmp(command, kClearScreenCommand) == 0)
         ClearScreen();
-    else if (std::strcmp(command, "pause") == 0)
+    else if (std::strcmp(command, kPauseCommand) == 0)
         Pause();
 }
 
@@ -22,7 +23,7 @@ void TInteractiveConsole::Pause()
     out_.Flush();
     if (!InputIsInteractive())
         return;
-    out_.Text("Для продолжения нажмите любую клавишу . . . ");
+    out_.Text(kPausePrompt);
     out_.Flush();
     WaitForKey();
     out_.Text("\n");

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts of the console program that a person reads, in UTF-8 (a Windows console
+// gets them in code page 1251). The lines of the echo and of the report belong to
+// their layout and stand with the report writer.
+
+// The prompt for the ten inputs; a line end follows it.
+inline constexpr std::string_view kInputPrompt = "Введите xn,dx,an,ak,da,c,d,eps,n,km: ";
+
+// What the pause shows while it waits for a key.
+inline constexpr std::string_view kPausePrompt = "Для продолжения нажмите любую клавишу . . . ";
+
+// The message for a value of the input that could not be read: the value's name as
+// the prompt gives it ("xn" … "km") and why, one of the reasons below.
+std::string UnreadableValueMessage(std::string_view inputName, std::string_view why);
+
+inline constexpr std::string_view kUnreadableInputEnded =
+    "ввод закончился раньше, чем были введены все десять значений";
+inline constexpr std::string_view kUnreadableNotANumber = "это не число (дробная часть отделяется точкой)";
+inline constexpr std::string_view kUnreadableOutOfRange = "целое число вне диапазона от -2147483648 до 2147483647";
+inline constexpr std::string_view kUnreadableNotFinite = "число должно быть конечным и не больше 1.7e308 по модулю";
+inline constexpr std::string_view kUnreadableTooLong = "запись числа слишком длинная";
+inline constexpr std::string_view kUnreadableOther = "ошибка ввода";
+
+// The line for standard error when standard output could not be written, with why.
+std::string WriteFailureMessage(std::string_view why);
