@@ -64,6 +64,10 @@ bool StandardOutputIsInteractive();
 // The terminal or console behind the standard streams, clearing and pausing through `out`.
 std::unique_ptr<TConsolePlatform> OpenStandardConsole(TOutputWriter& out);
 
+// Why a write failed, in words, from the system's error number (errno on POSIX, the
+// error code on Windows): the common causes by name, any other by its number.
+std::string WriteFailureReason(unsigned long systemError);
+
 // Writes a UTF-8 text to standard error, in the encoding and with the line ends of
 // standard output. Errors are ignored: there is nowhere left to report them.
 void WriteStandardError(const std::string& text);

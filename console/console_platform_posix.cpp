@@ -4,10 +4,10 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <termios.h>
 #include <unistd.h>
 
+#include "console_texts.h"
 #include "x87_precision.h"
 
 namespace {
@@ -78,7 +78,7 @@ public:
     }
 
     TWriteState State() const override { return state_; }
-    std::string FailureReason() const override { return std::strerror(error_); }
+    std::string FailureReason() const override { return WriteFailureReason(static_cast<unsigned long>(error_)); }
 
 private:
     int fd_;
@@ -124,6 +124,28 @@ void PrepareProcess()
     // A reader that goes away early (… | head) must not kill the program: the
     // failed write says so instead.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::string WriteFailureReason(unsigned long systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+        return std::string(kWriteNoSpace);
+    case EDQUOT:
+        return std::string(kWriteQuotaExceeded);
+    case EFBIG:
+        return std::string(kWriteFileTooLarge);
+    case EIO:
+        return std::string(kWriteIoError);
+    case EBADF:
+        return std::string(kWriteBadDescriptor);
+    case EACCES:
+    case EPERM:
+        return std::string(kWriteAccessDenied);
+    case EROFS:
+        return std::string(kWriteReadOnly);
+    }
+    return ErrorNumberText(systemError);
 }
 
 std::unique_ptr<TOutputSink> OpenStandardOutput()

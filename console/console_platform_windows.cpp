@@ -5,38 +5,19 @@
 
 #include <windows.h>
 
-#include <cctype>
-
+#include "console_texts.h"
 #include "windows_1251.h"
 #include "x87_precision.h"
 
 namespace {
 
+// A disk quota used up; not every SDK's headers name it (MinGW-w64's do not).
+constexpr DWORD kErrorDiskQuotaExceeded = 1295;
+
 bool IsConsole(HANDLE handle)
 {
     DWORD mode;
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
-}
-
-// The system's description of an error, in UTF-8, without its final period.
-std::string SystemMessage(DWORD error)
-{
-    wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string utf8;
-    if (length > 0) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-        utf8.resize(static_cast<size_t>(size));
-        WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size, nullptr, nullptr);
-    }
-    LocalFree(text);
-    while (!utf8.empty() && (std::isspace(static_cast<unsigned char>(utf8.back())) || utf8.back() == '.'))
-        utf8.pop_back();
-    if (utf8.empty())
-        utf8 = "код ошибки " + std::to_string(error);
-    return utf8;
 }
 
 // A standard handle written as text. The first failed write ends the writing: a
@@ -77,7 +58,7 @@ public:
     }
 
     TWriteState State() const override { return state_; }
-    std::string FailureReason() const override { return SystemMessage(error_); }
+    std::string FailureReason() const override { return WriteFailureReason(error_); }
 
 private:
     void Fail(DWORD error)
@@ -154,6 +135,30 @@ private:
 void PrepareProcess()
 {
     EnsureX87ExtendedPrecision();
+}
+
+std::string WriteFailureReason(unsigned long systemError)
+{
+    switch (systemError) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return std::string(kWriteNoSpace);
+    case kErrorDiskQuotaExceeded:
+        return std::string(kWriteQuotaExceeded);
+    case ERROR_FILE_TOO_LARGE:
+        return std::string(kWriteFileTooLarge);
+    case ERROR_WRITE_FAULT:
+    case ERROR_IO_DEVICE:
+    case ERROR_GEN_FAILURE: // a device that does not work; also Wine's word for a POSIX error it has no name for
+        return std::string(kWriteIoError);
+    case ERROR_INVALID_HANDLE:
+        return std::string(kWriteBadDescriptor);
+    case ERROR_ACCESS_DENIED:
+        return std::string(kWriteAccessDenied);
+    case ERROR_WRITE_PROTECT:
+        return std::string(kWriteReadOnly);
+    }
+    return ErrorNumberText(systemError);
 }
 
 std::unique_ptr<TOutputSink> OpenStandardOutput()

@@ -19,7 +19,7 @@ public:
     // Once the state is no longer wsWriting, the sink drops whatever it is given.
     virtual void Write(const char* data, size_t size) = 0;
     virtual TWriteState State() const { return wsWriting; }
-    // The system's words for the failed write (wsFailed), as the system gives them.
+    // Why the write failed (wsFailed), in words.
     virtual std::string FailureReason() const { return {}; }
 };
 

@@ -13,3 +13,8 @@ std::string WriteFailureMessage(std::string_view why)
     message.append(why).append("; вывод прерван и может быть неполным.\n");
     return message;
 }
+
+std::string ErrorNumberText(unsigned long number)
+{
+    return "код ошибки " + std::to_string(number);
+}

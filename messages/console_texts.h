@@ -25,5 +25,15 @@ inline constexpr std::string_view kUnreadableNotFinite = "число должн�
 inline constexpr std::string_view kUnreadableTooLong = "запись числа слишком длинная";
 inline constexpr std::string_view kUnreadableOther = "ошибка ввода";
 
-// The line for standard error when standard output could not be written, with why.
+// The line for standard error when standard output could not be written, with why:
+// one of the common causes below, or any other by its error number.
 std::string WriteFailureMessage(std::string_view why);
+
+inline constexpr std::string_view kWriteNoSpace = "на диске нет места";
+inline constexpr std::string_view kWriteQuotaExceeded = "превышена дисковая квота";
+inline constexpr std::string_view kWriteFileTooLarge = "файл слишком велик";
+inline constexpr std::string_view kWriteIoError = "ошибка ввода-вывода";
+inline constexpr std::string_view kWriteBadDescriptor = "неверный дескриптор файла";
+inline constexpr std::string_view kWriteAccessDenied = "доступ запрещён";
+inline constexpr std::string_view kWriteReadOnly = "файловая система доступна только для чтения";
+std::string ErrorNumberText(unsigned long number);

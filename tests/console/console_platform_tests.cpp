@@ -1,8 +1,14 @@
-// The console's platform side: the Windows-1251 text of a Windows console, and
-// the process set-up of every platform.
+// The console's platform side: the Windows-1251 text of a Windows console, the
+// process set-up of every platform, and a failed write's cause in words.
 #include <gtest/gtest.h>
 
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
 
 #include "console_platform.h"
 #include "windows_1251.h"
@@ -97,6 +103,47 @@ TEST(PrepareProcess, SetsTheExtendedPrecisionTheCalculationNeeds)
     PrepareProcess();
     EXPECT_EQ(X87PrecisionBits(), 64);
     SetX87PrecisionBits(initial);
+}
+
+struct ReasonCase {
+    unsigned long systemError;
+    const char* reason;
+};
+
+// The common causes of a failed write by name, in Russian; any other by its number.
+TEST(WriteFailureReason, NamesTheCommonCausesAndNumbersTheRest)
+{
+#ifdef _WIN32
+    const ReasonCase cases[] = {
+        {ERROR_DISK_FULL, "на диске нет места"},
+        {ERROR_HANDLE_DISK_FULL, "на диске нет места"},
+        {1295, "превышена дисковая квота"}, // ERROR_DISK_QUOTA_EXCEEDED
+        {ERROR_FILE_TOO_LARGE, "файл слишком велик"},
+        {ERROR_WRITE_FAULT, "ошибка ввода-вывода"},
+        {ERROR_IO_DEVICE, "ошибка ввода-вывода"},
+        {ERROR_GEN_FAILURE, "ошибка ввода-вывода"},
+        {ERROR_INVALID_HANDLE, "неверный дескриптор файла"},
+        {ERROR_ACCESS_DENIED, "доступ запрещён"},
+        {ERROR_WRITE_PROTECT, "файловая система доступна только для чтения"},
+        {ERROR_NOT_ENOUGH_MEMORY, "код ошибки 8"},
+        {ERROR_SEM_TIMEOUT, "код ошибки 121"},
+    };
+#else
+    const ReasonCase cases[] = {
+        {ENOSPC, "на диске нет места"},
+        {EDQUOT, "превышена дисковая квота"},
+        {EFBIG, "файл слишком велик"},
+        {EIO, "ошибка ввода-вывода"},
+        {EBADF, "неверный дескриптор файла"},
+        {EACCES, "доступ запрещён"},
+        {EPERM, "доступ запрещён"},
+        {EROFS, "файловая система доступна только для чтения"},
+        {ENOMEM, "код ошибки 12"},
+        {EINVAL, "код ошибки 22"},
+    };
+#endif
+    for (const ReasonCase& c : cases)
+        EXPECT_EQ(WriteFailureReason(c.systemError), c.reason) << c.systemError;
 }
 
 } // namespace

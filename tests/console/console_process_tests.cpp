@@ -165,22 +165,21 @@ std::vector<std::string> Shell(const std::string& script, const std::string& zer
 }
 #endif
 
-void ExpectWriteFailureReported(const TProcessResult& r)
+// The program ends with status 1 and says on standard error why the output failed.
+void ExpectWriteFailureReported(const TProcessResult& r, const std::string& why)
 {
     ASSERT_TRUE(r.exited) << "signal " << r.signal << (r.timedOut ? ", timed out" : "");
     EXPECT_EQ(r.exitStatus, 1);
-    const std::string start = AsWritten("Ошибка записи в стандартный вывод: ");
-    const std::string end = AsWritten("; вывод прерван и может быть неполным.\n");
-    ASSERT_GT(r.errorOutput.size(), start.size() + end.size()) << r.errorOutput;
-    EXPECT_EQ(r.errorOutput.substr(0, start.size()), start) << r.errorOutput;
-    EXPECT_EQ(r.errorOutput.substr(r.errorOutput.size() - end.size()), end) << r.errorOutput;
+    EXPECT_EQ(AsUtf8(r.errorOutput),
+              "Ошибка записи в стандартный вывод: " + why + "; вывод прерван и может быть неполным.\n");
 }
 
 TEST(ConsoleProgramOutput, NoStandardOutputIsReported)
 {
     TProcessOptions options;
     options.output = otClosed;
-    ExpectWriteFailureReported(RunCommand(ProgramCommand(FENTRA_CONSOLE_PROGRAM), kLongRun, options));
+    ExpectWriteFailureReported(RunCommand(ProgramCommand(FENTRA_CONSOLE_PROGRAM), kLongRun, options),
+                               "неверный дескриптор файла");
 }
 
 // Wine passes the full device's "no space" on to the Windows program as a full disk.
@@ -190,10 +189,7 @@ TEST(ConsoleProgramOutput, AFullDiskIsReported)
     options.output = otFile;
     options.outputFile = "/dev/full";
     const TProcessResult r = RunCommand(ProgramCommand(FENTRA_CONSOLE_PROGRAM), kLongRun, options);
-    ExpectWriteFailureReported(r);
-#ifndef _WIN32
-    EXPECT_NE(r.errorOutput.find("No space left on device"), std::string::npos) << r.errorOutput;
-#endif
+    ExpectWriteFailureReported(r, "на диске нет места");
 }
 
 #ifndef _WIN32
@@ -203,8 +199,7 @@ TEST(ConsoleProgramOutput, AFailureAfterPartOfTheReportIsReported)
 {
     const std::string file = testing::TempDir() + "fentra_partial_report.txt";
     const TProcessResult r = RunCommand(Shell("ulimit -f 4; trap '' XFSZ; exec \"$@\" >\"$0\"", file), kLongRun, 60);
-    ExpectWriteFailureReported(r);
-    EXPECT_NE(r.errorOutput.find("File too large"), std::string::npos) << r.errorOutput;
+    ExpectWriteFailureReported(r, "файл слишком велик");
     std::ifstream in(file, std::ios::binary);
     std::stringstream written;
     written << in.rdbuf();

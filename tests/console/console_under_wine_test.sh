@@ -11,7 +11,8 @@ input="-2 0.25 1 4 1 0 8 0.00001 200000 50"
 errors=$(mktemp)
 partial=$(mktemp)
 trap 'rm -f "$errors" "$partial"' EXIT
-message=$(printf '\xce\xf8\xe8\xe1\xea\xe0 \xe7\xe0\xef\xe8\xf1\xe8') # "Ошибка записи" in Windows-1251
+# The line on standard error (written in Windows-1251, read back here) for a write that failed for WHY.
+message() { echo "Ошибка записи в стандартный вывод: $1; вывод прерван и может быть неполным."; }
 failed=0
 
 echo "$input" | "${run[@]}" 2>"$errors" | head -c 100 >/dev/null
@@ -23,17 +24,28 @@ fi
 
 for redirect in full closed partial; do
   case $redirect in
-  full) echo "$input" | "${run[@]}" >/dev/full 2>"$errors" ;;
-  closed) echo "$input" | "${run[@]}" >&- 2>"$errors" ;;
-  partial) echo "$input" | (ulimit -f 4 && trap '' XFSZ && exec "${run[@]}" >"$partial" 2>"$errors") ;;
+  full)
+    why="на диске нет места"
+    echo "$input" | "${run[@]}" >/dev/full 2>"$errors"
+    ;;
+  closed)
+    why="неверный дескриптор файла"
+    echo "$input" | "${run[@]}" >&- 2>"$errors"
+    ;;
+  partial)
+    # Wine hands a file grown to its size limit on as a device failure.
+    why="ошибка ввода-вывода"
+    echo "$input" | (ulimit -f 4 && trap '' XFSZ && exec "${run[@]}" >"$partial" 2>"$errors")
+    ;;
   esac
   status=$?
   if [[ $redirect == partial && $(stat -c %s "$partial") -ne 4096 ]]; then
     echo "partly written report: $(stat -c %s "$partial") bytes, not 4096"
     failed=1
   fi
-  if [[ $status -ne 1 ]] || ! grep -qF "$message" "$errors"; then
-    echo "$redirect standard output: status $status, standard error: $(cat "$errors")"
+  said=$(iconv -f CP1251 -t UTF-8 "$errors" | sed 's/\r$//')
+  if [[ $status -ne 1 || $said != "$(message "$why")" ]]; then
+    echo "$redirect standard output: status $status, standard error: $said"
     failed=1
   fi
 done
