@@ -3,19 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "default_inputs.h"
+
 TCalcInput BenchInput()
 {
-    TCalcInput input;
-    input.Xn = -2;
-    input.Dx = 0.25;
-    input.An = 1;
-    input.Ak = 4;
-    input.Da = 1;
-    input.C = 0;
-    input.D = 8;
-    input.Eps = 0.00001;
+    TCalcInput input = kDefaultInput;
     input.N = 1'000'000;
-    input.Km = 50;
     return input;
 }
 

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "calculation.h"
+#include "default_inputs.h"
 #include "offscreen_application.h"
 #include "result_display.h"
 #include "toolkit/conversions.h"
@@ -22,7 +23,9 @@ namespace {
 // The stored inputs with N arguments and the parameter values 1 … 7.
 TCalcResult SevenLines(int32_t N)
 {
-    TCalcInput input{-2, 0.25, 1, 7, 1, 0, 8, 0.00001, N, 50};
+    TCalcInput input = kDefaultInput;
+    input.Ak = 7;
+    input.N = N;
     TCalcResult run;
     RunCalculation(input, run);
     return run;

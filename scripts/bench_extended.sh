@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
 builds=(bench-x87 bench-soft)
+source tests/support/default_inputs.sh
+job=$(default_inputs_with n 1000000)
 
 for b in "${builds[@]}"; do
   soft=OFF
@@ -24,12 +26,12 @@ for b in "${builds[@]}"; do
     --benchmark_report_aggregates_only=true 2>/dev/null | grep median
 done
 
-echo "== Console job: \"-2 0.25 1 4 1 0 8 0.00001 1000000 50\" to a file (median of $runs runs)"
+echo "== Console job: \"$job\" to a file (median of $runs runs)"
 for b in "${builds[@]}"; do
   times=()
   for ((i = 0; i < runs; i++)); do
     start=$(date +%s%N)
-    echo "-2 0.25 1 4 1 0 8 0.00001 1000000 50" | "build/$b/console/fentra_c_Project" >"build/$b/job.txt"
+    echo "$job" | "build/$b/console/fentra_c_Project" >"build/$b/job.txt"
     times+=($(($(date +%s%N) - start)))
   done
   median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$((runs / 2 + 1))p")

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console_text.h"
+#include "default_inputs.h"
 #include "input_generator.h"
 #include "process_runner.h"
 
@@ -61,53 +62,53 @@ const std::string kDefaultReport = Expected("default_inputs.txt").substr(kPrompt
 INSTANTIATE_TEST_SUITE_P(
     Table, ConsoleProgram,
     testing::Values(
-        ConsoleCase{"DefaultInputs", "-2 0.25 1 4 1 0 8 0.00001 20 50\n", kDefaultReport, 0},
+        ConsoleCase{"DefaultInputs", DefaultInputLine() + "\n", kDefaultReport, 0},
         ConsoleCase{"OneValuePerLine", "-2\n0.25\n1\n4\n1\n0\n8\n0.00001\n20\n50\n", kDefaultReport, 0},
         ConsoleCase{"CrLfLineEnds", "-2 0.25\r\n1 4 1 0 8\r\n\r\n0.00001 20 50\r\n", kDefaultReport, 0},
         ConsoleCase{"SplitLinesNoFinalNewline", "-2 0.25 1\n\n4 1 0 8\t0.00001\n  20 50", kDefaultReport, 0},
-        ConsoleCase{"HexN", "-2 0.25 1 4 1 0 8 0.00001 0x14 50\n",
+        ConsoleCase{"HexN", DefaultInputLine({{"n", "0x14"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50") +
                         kDefaultReport.substr(kDefaultEcho.size()),
                     0},
         ConsoleCase{"ErrorPoints", "1 1 -2 -1 1 0 8 0.00001 2 50\n",
                     Expected("error_points.txt").substr(kPrompt.size()), 0},
-        ConsoleCase{"Km19", "-2 0.25 1 4 1 0 8 0.00001 20 19\n",
+        ConsoleCase{"Km19", DefaultInputLine({{"km", "19"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=19") +
                         Message("Решение не найдено за 19 итераций"),
                     0},
-        ConsoleCase{"KmZero", "-2 0.25 1 4 1 0 8 0.00001 20 0\n",
+        ConsoleCase{"KmZero", DefaultInputLine({{"km", "0"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=0") +
                         Message("Решение не найдено за 0 итераций"),
                     0},
-        ConsoleCase{"KmNegative", "-2 0.25 1 4 1 0 8 0.00001 20 -5\n",
+        ConsoleCase{"KmNegative", DefaultInputLine({{"km", "-5"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=-5") +
                         Message("Решение не найдено за -5 итераций"),
                     0},
         // "08" is 0 and the 8 becomes Km.
-        ConsoleCase{"EightAfterZero", "-2 0.25 1 4 1 0 8 0.00001 08 50\n",
+        ConsoleCase{"EightAfterZero", DefaultInputLine({{"n", "08"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=0 Km=8") +
                         Message("Решение не найдено за 8 итераций"),
                     0},
-        ConsoleCase{"EpsOne", "-2 0.25 1 4 1 0 8 1 20 50\n",
+        ConsoleCase{"EpsOne", DefaultInputLine({{"eps", "1"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=1.000000 N=20 Km=50") +
                         Message("Погрешность должна быть < 1 и > 0!"),
                     0},
-        ConsoleCase{"EpsZero", "-2 0.25 1 4 1 0 8 0 20 50\n",
+        ConsoleCase{"EpsZero", DefaultInputLine({{"eps", "0"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000000 N=20 Km=50") +
                         Message("Погрешность должна быть < 1 и > 0!"),
                     0},
-        ConsoleCase{"EpsNegativeSmallReals", "-0.001 0.25 1 4 1 0 8 -0.5 20 50\n",
+        ConsoleCase{"EpsNegativeSmallReals", DefaultInputLine({{"xn", "-0.001"}, {"eps", "-0.5"}}) + "\n",
                     Echo("Xn=-0.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=-0.500000 N=20 Km=50") +
                         Message("Погрешность должна быть < 1 и > 0!"),
                     0},
-        ConsoleCase{"EpsHalf", "-2 0.25 1 4 1 0 8 0.5 0 50\n",
+        ConsoleCase{"EpsHalf", DefaultInputLine({{"eps", "0.5"}, {"n", "0"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.500000 N=0 Km=50") +
                         "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: 1.5; Невязка: 0.47313\n"
                         "\nТаблица значений функции:\n\n"
                         "X/A            A[0]=1.000     A[1]=2.000     A[2]=3.000     A[3]=4.000     \n",
                     0},
         // The echo shows six decimals, but the tolerance is accepted.
-        ConsoleCase{"EpsTiny", "-2 0.25 1.5 1 1 0 8 0.0000001 2 50\n",
+        ConsoleCase{"EpsTiny", DefaultInputLine({{"an", "1.5"}, {"ak", "1"}, {"eps", "0.0000001"}, {"n", "2"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.50 Ak=1.00 Da=1.00 C=0.00 D=8.00 Eps=0.000000 N=2 Km=50") +
                         "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\nКорень уранения: 1.31597; Невязка: -4.51444e-08\n"
                         "\nТаблица значений функции:\n\n"
@@ -127,22 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Message("Не удалось прочитать значение xn: это не число (дробная часть "
                             "отделяется точкой)!"),
                     1},
-        ConsoleCase{"CommaDecimal", "-2 0,25 1 4 1 0 8 0,00001 20 50\n",
+        ConsoleCase{"CommaDecimal", DefaultInputLine({{"dx", "0,25"}, {"eps", "0,00001"}}) + "\n",
                     Message("Не удалось прочитать значение an: это не число (дробная часть отделяется точкой)!"), 1},
         ConsoleCase{"EndOfInput", "",
                     Message("Не удалось прочитать значение xn: ввод закончился раньше, чем были введены все "
                             "десять значений!"),
                     1},
-        ConsoleCase{"NOutOfRange", "-2 0.25 1 4 1 0 8 0.00001 3000000000 50\n",
+        ConsoleCase{"NOutOfRange", DefaultInputLine({{"n", "3000000000"}}) + "\n",
                     Message("Не удалось прочитать значение n: целое число вне диапазона от -2147483648 до "
                             "2147483647!"),
                     1},
-        ConsoleCase{"ZeroStep", "-2 0.25 1 4 0 0 8 0.00001 20 50\n",
+        ConsoleCase{"ZeroStep", DefaultInputLine({{"da", "0"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=0.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50") +
                         Message("Число значений параметра (Ak - An) / Da + 1 не определено: проверьте An, Ak и "
                                 "шаг Da!"),
                     1},
-        ConsoleCase{"Terabytes", "-2 0.25 0 1 0.000001 0 8 0.00001 2000000000 50\n",
+        ConsoleCase{"Terabytes",
+                    DefaultInputLine({{"an", "0"}, {"ak", "1"}, {"da", "0.000001"}, {"n", "2000000000"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=0.00 Ak=1.00 Da=0.00 C=0.00 D=8.00 Eps=0.000010 N=2000000000 "
                          "Km=50") +
                         Message("Недостаточно памяти для таблицы из 1000001 значений параметра на 2000000000 "
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Standard output that cannot be written ---------------------------------
 
-const std::string kLongRun = "-2 0.25 1 4 1 0 8 0.00001 200000 50\n"; // about 16 MB of table
+const std::string kLongRun = DefaultInputLine({{"n", "200000"}}) + "\n"; // about 16 MB of table
 
 #ifndef _WIN32
 // A bash script that starts the console program with "$@"; `zero` is its $0.
@@ -216,8 +218,8 @@ TEST(ConsoleProgramMemory, ARunBeyondTheAddressSpaceLimitIsRefused)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: no address-space limit can be set under it";
 #endif
-    const TProcessResult r =
-        RunCommand(Shell("ulimit -v 400000; exec \"$@\""), "-2 0.0000005 1 4 1 0 8 0.00001 10000000 50\n", 60);
+    const TProcessResult r = RunCommand(Shell("ulimit -v 400000; exec \"$@\""),
+                                        DefaultInputLine({{"dx", "0.0000005"}, {"n", "10000000"}}) + "\n", 60);
     ASSERT_TRUE(r.exited) << "signal " << r.signal;
     EXPECT_EQ(r.exitStatus, 1);
     EXPECT_NE(r.output.find(Message("Недостаточно памяти для таблицы из 4 значений параметра на 10000000 значений "

@@ -7,7 +7,8 @@
 # Usage: console_under_wine_test.sh EMULATOR... PROGRAM.exe
 set -uo pipefail
 run=("$@")
-input="-2 0.25 1 4 1 0 8 0.00001 200000 50"
+source "$(dirname "$0")/../support/default_inputs.sh"
+input=$(default_inputs_with n 200000)
 errors=$(mktemp)
 partial=$(mktemp)
 trap 'rm -f "$errors" "$partial"' EXIT

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "default_inputs.h"
 #include "input_reader.h"
 
 namespace {
@@ -41,32 +42,42 @@ TEST_P(ReadInputsCases, ReadsLikeTheFormattedRead)
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadInputsCases,
     testing::Values(
-        ReadCase{"OneLine", "-2 0.25 1 4 1 0 8 0.00001 20 50\n", true, {}, 20, 50},
+        ReadCase{"OneLine", DefaultInputLine() + "\n", true, {}, 20, 50},
         ReadCase{"OnePerLine", "-2\n0.25\n1\n4\n1\n0\n8\n0.00001\n20\n50\n", true, {}, 20, 50},
         ReadCase{"TabsAndBlankLines", "\n\t-2 0.25\r\n\n 1 4 1 0 8\v0.00001\f20 50", true, {}, 20, 50},
-        ReadCase{"Octal", "-2 0.25 1 4 1 0 8 0.00001 010 -017", true, {}, 8, -15},
-        ReadCase{"Hexadecimal", "-2 0.25 1 4 1 0 8 0.00001 0x14 +0XfF", true, {}, 20, 255},
+        ReadCase{"Octal", DefaultInputLine({{"n", "010"}, {"km", "-017"}}), true, {}, 8, -15},
+        ReadCase{"Hexadecimal", DefaultInputLine({{"n", "0x14"}, {"km", "+0XfF"}}), true, {}, 20, 255},
         // 8 is no octal digit: "08" is 0, and the 8 is the next value.
-        ReadCase{"EightAfterZero", "-2 0.25 1 4 1 0 8 0.00001 08 50", true, {}, 0, 8},
+        ReadCase{"EightAfterZero", DefaultInputLine({{"n", "08"}}), true, {}, 0, 8},
         // The integer reading takes "0x" even without a digit after it.
-        ReadCase{"BarePrefix", "-2 0.25 1 4 1 0 8 0.00001 0x 5", true, {}, 0, 5},
-        ReadCase{"IntegerLimits", "-2 0.25 1 4 1 0 8 0.00001 2147483647 -2147483648", true, {}, INT32_MAX, INT32_MIN},
-        ReadCase{"HexRealAndExponent", "0x1p3 .5e1 1 4 1 0 8 1e-5 20 50", true, {}, 20, 50},
-        ReadCase{"DigitsAfterRealGlued", "-2 0.25 1 4 1 0 8 0.00001 20 50abc", true, {}, 20, 50},
+        ReadCase{"BarePrefix", DefaultInputLine({{"n", "0x"}, {"km", "5"}}), true, {}, 0, 5},
+        ReadCase{"IntegerLimits",
+                 DefaultInputLine({{"n", "2147483647"}, {"km", "-2147483648"}}),
+                 true,
+                 {},
+                 INT32_MAX,
+                 INT32_MIN},
+        ReadCase{"HexRealAndExponent",
+                 DefaultInputLine({{"xn", "0x1p3"}, {"dx", ".5e1"}, {"eps", "1e-5"}}),
+                 true,
+                 {},
+                 20,
+                 50},
+        ReadCase{"DigitsAfterRealGlued", DefaultInputLine({{"km", "50abc"}}), true, {}, 20, 50},
         ReadCase{"Empty", "", false, {rpEndOfInput, 0}, 0, 0},
         ReadCase{"SevenValues", "1 2 3 4 5 6 7\n", false, {rpEndOfInput, 7}, 0, 0},
         ReadCase{"Letters", "abc", false, {rpNotANumber, 0}, 0, 0},
         // "0,25" reads as 0 and the comma stops the next value.
-        ReadCase{"CommaDecimal", "-2 0,25 1 4 1 0 8 0.00001 20 50", false, {rpNotANumber, 2}, 0, 0},
-        ReadCase{"RealWhereIntegerIs", "-2 0.25 1 4 1 0 8 0.00001 x 50", false, {rpNotANumber, 8}, 0, 0},
+        ReadCase{"CommaDecimal", DefaultInputLine({{"dx", "0,25"}}), false, {rpNotANumber, 2}, 0, 0},
+        ReadCase{"RealWhereIntegerIs", DefaultInputLine({{"n", "x"}}), false, {rpNotANumber, 8}, 0, 0},
         ReadCase{"NulByte", std::string("1 2 3 \0 5", 9), false, {rpNotANumber, 3}, 0, 0},
-        ReadCase{"NTooLarge", "-2 0.25 1 4 1 0 8 0.00001 2147483648 50", false, {rpOutOfRange, 8}, 0, 0},
-        ReadCase{"KmTooSmall", "-2 0.25 1 4 1 0 8 0.00001 20 -2147483649", false, {rpOutOfRange, 9}, 0, 0},
-        ReadCase{"HexTooLarge", "-2 0.25 1 4 1 0 8 0.00001 0x80000000 50", false, {rpOutOfRange, 8}, 0, 0},
-        ReadCase{"ManyDigits", "-2 0.25 1 4 1 0 8 0.00001 99999999999999999999999 50", false, {rpOutOfRange, 8}, 0, 0},
-        ReadCase{"NotANumberReal", "nan 0.25 1 4 1 0 8 0.00001 20 50", false, {rpNotFinite, 0}, 0, 0},
-        ReadCase{"InfiniteReal", "-2 0.25 1 4 1 0 8 -inf 20 50", false, {rpNotFinite, 7}, 0, 0},
-        ReadCase{"OverflowingReal", "-2 0.25 1e999 4 1 0 8 0.00001 20 50", false, {rpNotFinite, 2}, 0, 0}),
+        ReadCase{"NTooLarge", DefaultInputLine({{"n", "2147483648"}}), false, {rpOutOfRange, 8}, 0, 0},
+        ReadCase{"KmTooSmall", DefaultInputLine({{"km", "-2147483649"}}), false, {rpOutOfRange, 9}, 0, 0},
+        ReadCase{"HexTooLarge", DefaultInputLine({{"n", "0x80000000"}}), false, {rpOutOfRange, 8}, 0, 0},
+        ReadCase{"ManyDigits", DefaultInputLine({{"n", "99999999999999999999999"}}), false, {rpOutOfRange, 8}, 0, 0},
+        ReadCase{"NotANumberReal", DefaultInputLine({{"xn", "nan"}}), false, {rpNotFinite, 0}, 0, 0},
+        ReadCase{"InfiniteReal", DefaultInputLine({{"eps", "-inf"}}), false, {rpNotFinite, 7}, 0, 0},
+        ReadCase{"OverflowingReal", DefaultInputLine({{"an", "1e999"}}), false, {rpNotFinite, 2}, 0, 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadInputs, RealsKeepEveryDigit)

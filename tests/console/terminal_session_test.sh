@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$(printf '%q ' "$@")
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
+source "$(dirname "$0")/../support/default_inputs.sh"
 
 session="fentra-term-$$"
 socket="fentra-$$"
@@ -25,7 +26,7 @@ wait_for() {
 tmx new-session -d -s "$session" -x 120 -y 40 "bash --norc --noprofile"
 tmx send-keys -t "$session" "clear; $program; echo \"EXIT=\$?\"; stty -a | grep -q -- ' echo ' && echo TERMINAL-ECHO-ON" Enter
 wait_for "Введите xn,dx,an,ak,da,c,d,eps,n,km:"
-tmx send-keys -t "$session" -l -- "-2 0.25 1 4 1 0 8 0.00001 20 50"
+tmx send-keys -t "$session" -l -- "$default_inputs"
 tmx send-keys -t "$session" Enter
 wait_for "Для продолжения нажмите любую клавишу"
 shown=$(screen)

@@ -3,32 +3,17 @@
 #include <limits>
 
 #include "calculation.h"
+#include "default_inputs.h"
 
 namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
-TCalcInput Defaults()
-{
-    TCalcInput in;
-    in.Xn = -2;
-    in.Dx = 0.25;
-    in.N = 20;
-    in.An = 1;
-    in.Ak = 4;
-    in.Da = 1;
-    in.C = 0;
-    in.D = 8;
-    in.Eps = 0.00001;
-    in.Km = 50;
-    return in;
-}
-
 TEST(RunCalculation, DefaultInputsSolve)
 {
     TCalcResult r;
-    ASSERT_EQ(RunCalculation(Defaults(), r), coSolved);
+    ASSERT_EQ(RunCalculation(kDefaultInput, r), coSolved);
     EXPECT_EQ(r.root, 1.31597137451171875);
     EXPECT_NEAR(r.residual, -5.680720e-6, 1e-12);
     EXPECT_EQ(r.ParamCount, 4);
@@ -96,7 +81,7 @@ class RunOutcomes : public testing::TestWithParam<RunCase> {};
 TEST_P(RunOutcomes, OutcomeAndRows)
 {
     const RunCase& c = GetParam();
-    TCalcInput in = Defaults();
+    TCalcInput in = kDefaultInput;
     c.change(in);
     TCalcResult r;
     ASSERT_EQ(RunCalculation(in, r), c.outcome);
@@ -181,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunCalculation, RefusesStorageAboveTheLimit)
 {
-    TCalcInput in = Defaults();
+    TCalcInput in = kDefaultInput;
     TCalcResult r;
     uint64_t bytes = 0;
     ASSERT_TRUE(StorageBytesFor(4, 20, bytes));

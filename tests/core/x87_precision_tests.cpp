@@ -10,6 +10,7 @@
 
 #include "calculation.h"
 #include "equation.h"
+#include "default_inputs.h"
 #include "x87_precision.h"
 
 namespace {
@@ -48,11 +49,8 @@ struct TRunBits {
 
 TRunBits DefaultRun()
 {
-    TCalcInput in;
-    in.Xn = -2, in.Dx = 0.25, in.An = 1, in.Ak = 4, in.Da = 1, in.C = 0, in.D = 8, in.Eps = 0.00001;
-    in.N = 20, in.Km = 50;
     TCalcResult r;
-    EXPECT_EQ(RunCalculation(in, r), coSolved);
+    EXPECT_EQ(RunCalculation(kDefaultInput, r), coSolved);
     return {r.root, r.residual, r.YCells};
 }
 

@@ -127,7 +127,7 @@ TEST_F(Commands, ExecuteRunsAtTheX87sFullPrecision)
     if (X87PrecisionBits() == 0)
         GTEST_SKIP() << "the extended intermediates do not use the x87 unit here";
     TCalcResult expected;
-    ASSERT_EQ(RunCalculation({-2, 0.25, 1, 4, 1, 0, 8, 0.00001, 20, 50}, expected), coSolved);
+    ASSERT_EQ(RunCalculation(kDefaultInput, expected), coSolved);
     ASSERT_TRUE(SetX87PrecisionBits(53));
     Execute();
     EXPECT_EQ(X87PrecisionBits(), 64);

@@ -6,7 +6,10 @@
 
 #include <functional>
 #include <ostream>
+#include <string_view>
 #include <vector>
+
+#include "default_inputs.h"
 
 class QAbstractButton;
 class TEdit;
@@ -48,10 +51,18 @@ TWindowState StateOfWindow();
 // field, cell and line of the window as it was.
 void ExpectExecuteRefusedWith(const QString& message);
 
-// The texts of the ten input fields, in the environment's locale.
+// The window's stored text of the input `name` ("xn" … "km"), with a decimal comma.
+inline QString StoredText(std::string_view name)
+{
+    return QString::fromStdString(DefaultWindowText(name));
+}
+
+// The texts of the ten input fields, in the environment's locale; by default the
+// stored texts.
 struct TInputs {
-    QString Xn = "-2", Dx = "0,25", N = "20", An = "1", Ak = "4", Da = "1", C = "0", D = "8", Eps = "0,00001",
-            Km = "50";
+    QString Xn = StoredText("xn"), Dx = StoredText("dx"), N = StoredText("n"), An = StoredText("an"),
+            Ak = StoredText("ak"), Da = StoredText("da"), C = StoredText("c"), D = StoredText("d"),
+            Eps = StoredText("eps"), Km = StoredText("km");
 };
 void EnterInputs(const TInputs& inputs);
 // The stored texts with some of them changed.

@@ -116,7 +116,9 @@ TEST_F(MainWindow, LabelsTheFieldsAndSizeTheLabelsToTheirCaptions)
 
 TEST_F(MainWindow, OffersTheStoredInputsAndEmptyResults)
 {
-    const QStringList expected = {"-2", "0,25", "20", "1", "4", "1", "0", "8", "0,00001", "50", "", ""};
+    const TInputs stored;
+    const QStringList expected = {stored.Xn, stored.Dx, stored.N,   stored.An, stored.Ak, stored.Da,
+                                  stored.C,  stored.D,  stored.Eps, stored.Km, "",        ""};
     EXPECT_EQ(StateOfWindow().fields, expected) << "the design's texts, whatever the locale";
 }
 

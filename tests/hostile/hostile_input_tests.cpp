@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console_text.h"
+#include "default_inputs.h"
 #include "input_reader.h"
 #include "process_runner.h"
 
@@ -44,21 +45,18 @@ const std::string kParamCountTooLarge =
 const std::string kResultsHeading = "\t\tРЕЗУЛЬТАТЫ ВЫЧИСЛЕНИЯ\n";
 const std::string kDefaultResults = kResultsHeading + "Корень уранения: 1.31597; Невязка: -5.68072e-06\n";
 
-// The default inputs with the value at `position` (0 for xn … 9 for km) replaced.
-std::string DefaultWith(int position, const std::string& value)
+// The default inputs with the value named `name` typed otherwise.
+std::string DefaultWith(std::string_view name, std::string_view value)
 {
-    std::array<std::string, 10> values = {"-2", "0.25", "1", "4", "1", "0", "8", "0.00001", "20", "50"};
-    values[static_cast<size_t>(position)] = value;
-    std::string line;
-    for (const std::string& v : values)
-        line += (line.empty() ? "" : " ") + v;
-    return line + "\n";
+    return DefaultInputLine({{name, value}}) + "\n";
 }
 
+// The default line, blanks before it, such that Km begins a piece of its own.
 std::string LongLineEndingInKm()
 {
-    const std::string head = "-2 0.25 1 4 1 0 8 0.00001 20 ";
-    return std::string(TFileLines::kDefaultPieceLength - head.size(), ' ') + head + "50";
+    const std::string line = DefaultInputLine();
+    const size_t km = line.rfind(' ') + 1;
+    return std::string(TFileLines::kDefaultPieceLength - km, ' ') + line;
 }
 
 struct THostileCase {
@@ -96,20 +94,21 @@ std::vector<THostileCase> Unreadables()
     return {
         {"EndOfInputAtOnce", "", 1, Unreadable("xn", kEnded)},
         {"Letters", "abc\n", 1, Unreadable("xn", kNotANumber)},
-        {"LettersForN", DefaultWith(8, "twenty"), 1, Unreadable("n", kNotANumber)},
-        {"CommaDecimals", "-2 0,25 1 4 1 0 8 0,00001 20 50\n", 1, Unreadable("an", kNotANumber)},
+        {"LettersForN", DefaultWith("n", "twenty"), 1, Unreadable("n", kNotANumber)},
+        {"CommaDecimals", DefaultInputLine({{"dx", "0,25"}, {"eps", "0,00001"}}) + "\n", 1,
+         Unreadable("an", kNotANumber)},
         {"SevenValues", "1 2 3 4 5 6 7\n", 1, Unreadable("eps", kEnded)},
         {"BinaryBytes", std::string("\xff\xfe\x01\x02\x00\x1b[2J", 9), 1, Unreadable("xn", kNotANumber)},
-        {"NBeyond32Bits", DefaultWith(8, "2147483648"), 1, Unreadable("n", kOutOfRange)},
-        {"KmBelow32Bits", DefaultWith(9, "-2147483649"), 1, Unreadable("km", kOutOfRange)},
-        {"HexNBeyond32Bits", DefaultWith(8, "0x80000000"), 1, Unreadable("n", kOutOfRange)},
-        {"KmElevenDigits", DefaultWith(9, "99999999999"), 1, Unreadable("km", kOutOfRange)},
-        {"RealBeyondDouble", DefaultWith(3, "1e999"), 1, Unreadable("ak", kNotFinite)},
+        {"NBeyond32Bits", DefaultWith("n", "2147483648"), 1, Unreadable("n", kOutOfRange)},
+        {"KmBelow32Bits", DefaultWith("km", "-2147483649"), 1, Unreadable("km", kOutOfRange)},
+        {"HexNBeyond32Bits", DefaultWith("n", "0x80000000"), 1, Unreadable("n", kOutOfRange)},
+        {"KmElevenDigits", DefaultWith("km", "99999999999"), 1, Unreadable("km", kOutOfRange)},
+        {"RealBeyondDouble", DefaultWith("ak", "1e999"), 1, Unreadable("ak", kNotFinite)},
         // A line with no end: read in pieces, so a value that never ends is refused
         // and blanks of any length are only separators.
         {"DigitsWithoutEnd", std::string(1 << 20, '7'), 1, Unreadable("xn", kTooLong)},
         {"NulBytesWithoutEnd", std::string(1 << 22, '\0'), 1, Unreadable("xn", kNotANumber)},
-        {"LongBlanksBeforeValues", std::string(300000, ' ') + DefaultWith(0, "-2"), 0, kDefaultResults},
+        {"LongBlanksBeforeValues", std::string(300000, ' ') + DefaultInputLine() + "\n", 0, kDefaultResults},
         // Km alone in the last piece, with no line end after it.
         {"LastValueStartsAPiece", LongLineEndingInKm(), 0, kDefaultResults},
     };
@@ -121,8 +120,8 @@ std::vector<THostileCase> NonFiniteReals()
     std::vector<THostileCase> cases;
     for (int position = 0; position < 8; ++position) {
         const std::string name = kRealNames[static_cast<size_t>(position)];
-        cases.push_back({"NanIn_" + name, DefaultWith(position, "nan"), 1, Unreadable(name, kNotFinite)});
-        cases.push_back({"InfIn_" + name, DefaultWith(position, "-inf"), 1, Unreadable(name, kNotFinite)});
+        cases.push_back({"NanIn_" + name, DefaultWith(name, "nan"), 1, Unreadable(name, kNotFinite)});
+        cases.push_back({"InfIn_" + name, DefaultWith(name, "-inf"), 1, Unreadable(name, kNotFinite)});
     }
     return cases;
 }
@@ -130,13 +129,14 @@ std::vector<THostileCase> NonFiniteReals()
 std::vector<THostileCase> StorageRefusals()
 {
     return {
-        {"DaZero", DefaultWith(4, "0"), 1, Message(kParamCountUndefined)},
-        {"DaNegativeAnBelowAk", DefaultWith(4, "-1"), 1, Message(kParamCountNegative)},
-        {"NNegative", DefaultWith(8, "-1"), 1, Message("Число значений аргумента N не может быть отрицательным!")},
-        {"NTwoBillion", DefaultWith(8, "2000000000"), 1,
+        {"DaZero", DefaultWith("da", "0"), 1, Message(kParamCountUndefined)},
+        {"DaNegativeAnBelowAk", DefaultWith("da", "-1"), 1, Message(kParamCountNegative)},
+        {"NNegative", DefaultWith("n", "-1"), 1, Message("Число значений аргумента N не может быть отрицательным!")},
+        {"NTwoBillion", DefaultWith("n", "2000000000"), 1,
          Message("Недостаточно памяти для таблицы из 4 значений параметра на 2000000000 значений аргумента!")},
-        {"DaSoSmallThatPLeaves32Bits", "-2 0.25 0 1 1e-10 0 8 0.00001 20 50\n", 1, Message(kParamCountTooLarge)},
-        {"Terabytes", "-2 0.25 1 1000000 1 0 8 0.00001 2000000 50\n", 1,
+        {"DaSoSmallThatPLeaves32Bits", DefaultInputLine({{"an", "0"}, {"ak", "1"}, {"da", "1e-10"}}) + "\n", 1,
+         Message(kParamCountTooLarge)},
+        {"Terabytes", DefaultInputLine({{"ak", "1000000"}, {"n", "2000000"}}) + "\n", 1,
          Message("Недостаточно памяти для таблицы из 1000000 значений параметра на 2000000 значений аргумента!")},
     };
 }
@@ -145,15 +145,16 @@ std::vector<THostileCase> RunsThatEnd()
 {
     return {
         // One parameter value: the sweep starts at Ak and never steps back up to it.
-        {"AnEqualsAkDaNegative", "-2 0.25 4 4 -1 0 8 0.00001 3 50\n", 0,
+        {"AnEqualsAkDaNegative", DefaultInputLine({{"an", "4"}, {"da", "-1"}, {"n", "3"}}) + "\n", 0,
          "\nX/A            A[0]=4.000     \nX[00]=-2.00    5.263550       \n"},
-        {"KmSmallestInteger", DefaultWith(9, "-2147483648"), 0, Message("Решение не найдено за -2147483648 итераций")},
+        {"KmSmallestInteger", DefaultWith("km", "-2147483648"), 0,
+         Message("Решение не найдено за -2147483648 итераций")},
         // The bisection stops once its ends no longer move, not after 2^31 passes.
-        {"UnreachableEpsLargestKm", "-2 0.25 1 4 1 0 8 1e-300 20 2147483647\n", 0,
+        {"UnreachableEpsLargestKm", DefaultInputLine({{"eps", "1e-300"}, {"km", "2147483647"}}) + "\n", 0,
          Message("Решение не найдено за 2147483647 итераций"), 2},
-        {"XnAtTheTopOfDouble", "1e308 0.25 1 4 1 0 8 0.00001 3 50\n", 0, kResultsHeading},
+        {"XnAtTheTopOfDouble", DefaultInputLine({{"xn", "1e308"}, {"n", "3"}}) + "\n", 0, kResultsHeading},
         {"ExpOverflow", "-1e308 1 -1 -1 1 0 8 0.00001 1 50\n", 0, "-inf           \n"},
-        {"DxZero", "-2 0 1 4 1 0 8 0.00001 3 50\n", 0,
+        {"DxZero", DefaultInputLine({{"dx", "0"}, {"n", "3"}}) + "\n", 0,
          "X[02]=-2.00    5.128550       5.245570       5.261407       5.263550       \n"},
     };
 }
