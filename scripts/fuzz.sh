@@ -26,11 +26,10 @@ if ! command -v clang++ >/dev/null; then
   scripts/install_deps.sh
 fi
 
-# The window is configured (its conversions are fuzzed), but only the fuzzer is built.
+# The fuzz preset of CMakePresets.json; only the one fuzzer is built.
 build=build/fuzz
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFENTRA_FUZZ=ON \
-  -DFENTRA_BUILD_GUI=ON -DFENTRA_BUILD_TESTS=OFF -DFENTRA_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "$fuzzer"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)" --target "$fuzzer"
 
 # A fresh copy every time: the run starts from the same corpus and the repository
 # is never written to.

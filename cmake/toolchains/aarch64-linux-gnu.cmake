@@ -1,6 +1,5 @@
 # Linux on 64-bit ARM from Debian's cross compiler; the programs run under qemu-user.
-#   cmake -S . -B build/arm64 --toolchain cmake/toolchains/aarch64-linux-gnu.cmake -DFENTRA_BUILD_GUI=OFF
-#   ctest --test-dir build/arm64
+# The arm64 preset of CMakePresets.json builds with it: cmake --workflow --preset arm64
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 

@@ -1,7 +1,6 @@
 # Windows x86-64 from Debian: MinGW-w64 (the POSIX-threads compilers, which
 # std::thread and friends need) and the programs run under Wine.
-#   cmake -S . -B build/mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DFENTRA_BUILD_GUI=OFF
-#   ctest --test-dir build/mingw
+# The mingw preset of CMakePresets.json builds with it: cmake --workflow --preset mingw
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
