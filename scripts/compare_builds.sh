@@ -6,14 +6,20 @@
 # CRLF line ends into UTF-8 with LF line ends. The differences listed, with their
 # reason, in tests/console/build_differences.txt (by the build's folder name) are
 # expected; any other fails the comparison, and so does a listed one that is gone.
-# A difference that does not come again when its input is run once more is
-# reported as a fault of that run (of the emulator), not of the program.
+# Each build that the presets compare with the release build runs this as one of
+# its tests (ConsoleSameAsReferenceBuild), so a comparison that fails under an
+# emulator runs once more as any of that build's tests does.
 # Usage: scripts/compare_builds.sh REFERENCE_BUILD BUILD... (build folders, built)
+# Exits 77 (skipped) when the reference build is not built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 reference=${1:?usage: scripts/compare_builds.sh REFERENCE_BUILD BUILD...}
 shift
+if [[ ! -x $reference/tests/support/fentra_seeded_inputs || ! -e $reference/run_console.sh ]]; then
+  echo "no reference build in $reference: build it first (cmake --workflow --preset release)"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -62,20 +68,7 @@ for build in "$@"; do
   differing=()
   for input in "${inputs[@]}"; do
     name=$(basename "$input" .txt)
-    if ! same "$out" "$name"; then
-      mv "$out/$name.out" "$out/$name.first"
-      mv "$out/$name.status" "$out/$name.first_status"
-      mv "$out/$name.out.err" "$out/$name.first_err"
-      run_one "$build" "$input" "$out/$name.out" "$out/$name.status"
-      if same "$out" "$name"; then
-        echo "-- $folder $name: differed once (status $(cat "$out/$name.first_status")), not when run again:"
-        diff "$work/reference/$name.out" "$out/$name.first" | head -4 | cut -c1-160 || true
-        # What the program, or the emulator, said on standard error that time.
-        head -3 "$out/$name.first_err" | cut -c1-160 | sed 's/^/   stderr: /'
-      else
-        differing+=("$name")
-      fi
-    fi
+    same "$out" "$name" || differing+=("$name")
   done
   echo "$build: ${#inputs[@]} inputs in $((SECONDS - start)) s, ${#differing[@]} differ"
   for name in "${differing[@]}"; do
@@ -87,6 +80,8 @@ for build in "$@"; do
     echo "-- $name: $(tr '\n' ' ' <"$work/$name.txt")"
     echo "   status $(cat "$work/reference/$name.status") in the reference, $(cat "$out/$name.status") here"
     diff "$work/reference/$name.out" "$out/$name.out" | head -8 || true
+    # What the program, or its emulator, said on standard error.
+    head -3 "$out/$name.out.err" | cut -c1-160 | sed 's/^/   stderr: /'
   done
   while read -r listed_build listed_name _; do
     if [[ $listed_build == "$folder" && " ${differing[*]} " != *" $listed_name "* ]]; then

@@ -2,9 +2,9 @@
 # Builds Fentra and runs every test: a normal build, the same tests with the
 # software extended type forced, a build whose long double is plain double, the
 # core and console built for Windows (run under Wine) and for 64-bit ARM (run
-# under qemu-user), the console output of every build compared with the native
-# one, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then short fuzzing sessions.
+# under qemu-user), each with its console output compared with the native one,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# short fuzzing sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,9 +44,6 @@ cmake --workflow --preset mingw
 
 stage "Build and test for Linux on 64-bit ARM (aarch64, tests under qemu-user)"
 cmake --workflow --preset arm64
-
-stage "The console program of every build against the native one, byte for byte"
-scripts/compare_builds.sh build/release build/soft build/ld64 build/mingw build/arm64
 
 stage "Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake --workflow --preset sanitize

@@ -7,12 +7,13 @@ fail() {
 
 # Runs the calling script (its path and arguments given) again inside a fresh
 # virtual X server, 1280x1024 at 24 bits, and exits with its status; returns at
-# once when already inside one. A second attempt runs on a fresh server: one that
-# starts slowly on a loaded machine is no fault of the program. Exits 77 (skipped)
-# when xvfb-run, or one of the tools named in REQUIRED_TOOLS, is missing.
+# once when already inside one. (A server that starts slowly on a loaded machine
+# is no fault of the program: these tests carry the label xvfb, and their test
+# presets run a failing one once more.) Exits 77 (skipped) when xvfb-run, or one
+# of the tools named in REQUIRED_TOOLS, is missing.
 run_inside_xvfb() {
   [[ "${FENTRA_INSIDE_XVFB:-}" == 1 ]] && return 0
-  local tool attempt status
+  local tool
   for tool in xvfb-run ${REQUIRED_TOOLS:-}; do
     if ! command -v "$tool" >/dev/null; then
       echo "$tool is missing: skipped"
@@ -20,13 +21,7 @@ run_inside_xvfb() {
     fi
   done
   export FENTRA_INSIDE_XVFB=1
-  for attempt in 1 2; do
-    status=0
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@" || status=$?
-    [[ $status -eq 0 ]] && exit 0
-    echo "attempt $attempt failed with status $status"
-  done
-  exit 1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
 }
 
 # Starts PROGRAM in a Russian locale and waits for its window: sets pid and
