@@ -36,4 +36,5 @@ inline constexpr std::string_view kWriteIoError = "ошибка ввода-вы�
 inline constexpr std::string_view kWriteBadDescriptor = "неверный дескриптор файла";
 inline constexpr std::string_view kWriteAccessDenied = "доступ запрещён";
 inline constexpr std::string_view kWriteReadOnly = "файловая система доступна только для чтения";
+// Any other cause, by the system's error number: "код ошибки 12".
 std::string ErrorNumberText(unsigned long number);
