@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "input_excerpt.h"
 #include "output_writer.h"
 
 // The command processor's commands that the dialogue runs.
@@ -18,6 +19,8 @@ public:
     virtual bool SetConsoleOutputCP(unsigned codePage) = 0;
     // "cls" clears the screen; "pause" waits for a key. Other commands do nothing.
     virtual void RunCommand(const char* command) = 0;
+    // How standard input's bytes stand for characters once the input code page is set.
+    virtual TInputEncoding InputEncoding() const = 0;
 };
 
 // The terminal or console the program runs in. "cls" clears it when standard

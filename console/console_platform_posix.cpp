@@ -96,6 +96,7 @@ public:
 
     bool SetConsoleCP(unsigned) override { return true; }
     bool SetConsoleOutputCP(unsigned) override { return true; }
+    TInputEncoding InputEncoding() const override { return ieUtf8; }
 
 protected:
     bool OutputIsInteractive() const override { return outputIsTerminal_; }

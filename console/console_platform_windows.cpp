@@ -105,6 +105,9 @@ public:
 
     bool SetConsoleCP(unsigned codePage) override { return ::SetConsoleCP(codePage) != 0; }
     bool SetConsoleOutputCP(unsigned codePage) override { return ::SetConsoleOutputCP(codePage) != 0; }
+    // The console's input code page; files and pipes are taken to be in it too, as
+    // the program's output is.
+    TInputEncoding InputEncoding() const override { return ieWindows1251; }
 
 protected:
     bool OutputIsInteractive() const override { return IsConsole(output_); }

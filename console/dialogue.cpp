@@ -27,9 +27,12 @@ std::string_view ReadProblemText(TReadProblem problem)
 
 } // namespace
 
-std::string ReadFailureMessage(const TReadFailure& failure)
+std::string ReadFailureMessage(const TReadFailure& failure, TInputEncoding encoding)
 {
-    return UnreadableValueMessage(InputName(failure.position), ReadProblemText(failure.problem));
+    const std::string stoppedAt = failure.problem == rpEndOfInput
+                                      ? std::string(kReadStoppedAtEnd)
+                                      : ReadStoppedAtText(InputExcerpt(failure.rest, failure.restGoesOn, encoding));
+    return UnreadableValueMessage(InputName(failure.position), ReadProblemText(failure.problem), stoppedAt);
 }
 
 int FinalStatus(int dialogueStatus, const TOutputSink& output)
@@ -70,7 +73,7 @@ int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& conso
     int status;
     if (!ReadInputs(source, input, failure)) {
         // The screen is kept, so the typed line stays in view above the message.
-        PrintMessage(out, ReadFailureMessage(failure));
+        PrintMessage(out, ReadFailureMessage(failure, console.InputEncoding()));
         status = kExitRefused;
     } else {
         console.RunCommand(kClearScreenCommand);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console_platform.h"
+#include "input_excerpt.h"
 #include "input_reader.h"
 #include "output_writer.h"
 
@@ -17,8 +18,9 @@ int RunDialogue(TLineSource& input, TOutputWriter& out, TConsolePlatform& consol
 // program's exit status for that outcome.
 int PresentOutcome(TCalcOutcome outcome, const TCalcInput& input, const TCalcResult& result, TOutputWriter& out);
 
-// The message for input that could not be read.
-std::string ReadFailureMessage(const TReadFailure& failure);
+// The message for input that could not be read, showing where the reading stopped
+// with the input's characters taken in `encoding`.
+std::string ReadFailureMessage(const TReadFailure& failure, TInputEncoding encoding);
 
 // The program's exit status: the dialogue's, unless its output failed (the failure
 // is then written to standard error) or its reader went away (quietly, 0: the

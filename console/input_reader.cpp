@@ -53,15 +53,47 @@ public:
                 ++pos_;
             if (pos_ < line_.size())
                 return true;
-            if (!source_.NextLine(line_))
+            if (!NextPiece())
                 return false;
-            pos_ = 0;
         }
+    }
+
+    // Skips to the start of the next value and keeps the input from there, which
+    // the message shows should the value not read; false at the end of input.
+    bool StartValue()
+    {
+        if (!SkipSpace())
+            return false;
+        valueStart_.assign(line_, pos_, kFailureRestBytes + 1);
+        valueStartPiece_ = pieces_;
+        return true;
+    }
+
+    // The input from the start of the value that could not be read to the end of
+    // its line. Where that line came in pieces, the next ones are read for it: the
+    // reading ends here anyway.
+    void DescribeRest(TReadFailure& failure)
+    {
+        std::string text = valueStart_;
+        if (!HoldsWholeRest(text) && pieces_ != valueStartPiece_)
+            text += line_; // the value ran into the piece read after it
+        while (!HoldsWholeRest(text) && NextPiece())
+            text += line_;
+        size_t end = text.find('\n');
+        const bool lineEnds = end != std::string::npos;
+        if (!lineEnds)
+            end = text.size();
+        failure.restGoesOn = end > kFailureRestBytes;
+        if (failure.restGoesOn)
+            end = kFailureRestBytes;
+        else if (lineEnds && end > 0 && text[end - 1] == '\r')
+            --end; // a CRLF line end
+        failure.rest.assign(text, 0, end);
     }
 
     TReadProblem ReadReal(double& value)
     {
-        if (!SkipSpace())
+        if (!StartValue())
             return rpEndOfInput;
         int consumed = -1;
         double v = 0;
@@ -79,7 +111,7 @@ public:
 
     TReadProblem ReadInteger(int32_t& value)
     {
-        if (!SkipSpace())
+        if (!StartValue())
             return rpEndOfInput;
         int consumed = -1;
         // Only the extent of the number is taken from the C library; its value is
@@ -106,12 +138,30 @@ private:
     {
         if (pos_ < line_.size() || std::isspace(static_cast<unsigned char>(line_.back())))
             return false;
+        if (!NextPiece())
+            return false;
+        return !std::isspace(static_cast<unsigned char>(line_[0]));
+    }
+
+    // The next line or piece of one in place of the current; false, with nothing
+    // left, at the end of input (and on every call after it).
+    bool NextPiece()
+    {
         pos_ = 0;
-        if (!source_.NextLine(line_)) {
+        if (ended_ || !source_.NextLine(line_)) {
+            ended_ = true;
             line_.clear();
             return false;
         }
-        return !std::isspace(static_cast<unsigned char>(line_[0]));
+        ++pieces_;
+        return true;
+    }
+
+    // Whether `text`, read from a value's start, reaches the end of its line or
+    // more than a failure keeps.
+    static bool HoldsWholeRest(const std::string& text)
+    {
+        return text.size() > kFailureRestBytes || text.find('\n') != std::string::npos;
     }
 
     static int DigitValue(char c)
@@ -159,6 +209,10 @@ private:
     TLineSource& source_;
     std::string line_;
     size_t pos_ = 0;
+    bool ended_ = false;
+    unsigned pieces_ = 0;          // pieces read so far
+    std::string valueStart_;       // the input from the current value's start, in its piece
+    unsigned valueStartPiece_ = 0; // the piece in which the current value starts
 };
 
 } // namespace
@@ -169,20 +223,22 @@ bool ReadInputs(TLineSource& source, TCalcInput& input, TReadFailure& failure)
     double* const reals[] = {&input.Xn, &input.Dx, &input.An, &input.Ak, &input.Da, &input.C, &input.D, &input.Eps};
     int32_t* const integers[] = {&input.N, &input.Km};
     int position = 0;
+    const auto refuse = [&](TReadProblem problem) {
+        failure = {problem, position};
+        if (problem != rpEndOfInput)
+            scanner.DescribeRest(failure);
+        return false;
+    };
     for (double* real : reals) {
         const TReadProblem problem = scanner.ReadReal(*real);
-        if (problem != rpNone) {
-            failure = {problem, position};
-            return false;
-        }
+        if (problem != rpNone)
+            return refuse(problem);
         ++position;
     }
     for (int32_t* integer : integers) {
         const TReadProblem problem = scanner.ReadInteger(*integer);
-        if (problem != rpNone) {
-            failure = {problem, position};
-            return false;
-        }
+        if (problem != rpNone)
+            return refuse(problem);
         ++position;
     }
     failure = {};

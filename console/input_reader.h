@@ -50,9 +50,18 @@ enum TReadProblem {
     rpTooLong,    // the value runs on past a piece of a line (see TFileLines)
 };
 
+// How much of the input a read failure keeps: more than the characters a message
+// shows of it, also when each of them takes four bytes.
+inline constexpr size_t kFailureRestBytes = 128;
+
 struct TReadFailure {
     TReadProblem problem = rpNone;
     int position = 0; // 0 for xn … 9 for km
+    // The input from where the value that could not be read starts to the end of
+    // its line, the line end left out; at most kFailureRestBytes bytes, as they
+    // came. Empty when the input ended before the value.
+    std::string rest = {};
+    bool restGoesOn = false; // the line holds more than `rest`
 };
 
 inline constexpr int kInputCount = 10;
@@ -64,5 +73,6 @@ const char* InputName(int position);
 // "%lf %lf %lf %lf %lf %lf %lf %lf %i %i" would: values separated by any
 // whitespace, line ends included; reals with a point; integers with the base
 // prefixes 0x and 0. Unlike that read it checks every value: on the first one that
-// cannot be read it stops and describes it in `failure`.
+// cannot be read it stops and describes it in `failure`, with the rest of the line
+// from that value on (reading on to the end of that line when the line came in pieces).
 bool ReadInputs(TLineSource& source, TCalcInput& input, TReadFailure& failure);

@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TNullSink sink;
     TOutputWriter out(sink, false, kWriterCapacity);
     if (!read) {
-        PrintMessage(out, ReadFailureMessage(failure));
+        PrintMessage(out, ReadFailureMessage(failure, ieUtf8));
         return 0;
     }
     CheckEcho(input);

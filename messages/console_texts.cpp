@@ -1,10 +1,17 @@
 #include "console_texts.h"
 
-std::string UnreadableValueMessage(std::string_view inputName, std::string_view why)
+std::string UnreadableValueMessage(std::string_view inputName, std::string_view why, std::string_view stoppedAt)
 {
     std::string message = "Не удалось прочитать значение ";
-    message.append(inputName).append(": ").append(why).append("!");
+    message.append(inputName).append(": ").append(why).append("!\n\t\t").append(stoppedAt);
     return message;
+}
+
+std::string ReadStoppedAtText(std::string_view excerpt)
+{
+    std::string text = "Чтение остановилось на «";
+    text.append(excerpt).append("»");
+    return text;
 }
 
 std::string WriteFailureMessage(std::string_view why)

@@ -14,8 +14,13 @@ inline constexpr std::string_view kInputPrompt = "Введите xn,dx,an,ak,da,
 inline constexpr std::string_view kPausePrompt = "Для продолжения нажмите любую клавишу . . . ";
 
 // The message for a value of the input that could not be read: the value's name as
-// the prompt gives it ("xn" … "km") and why, one of the reasons below.
-std::string UnreadableValueMessage(std::string_view inputName, std::string_view why);
+// the prompt gives it ("xn" … "km") and why, one of the reasons below; then, on a
+// line of its own, where the reading stopped (ReadStoppedAtText or kReadStoppedAtEnd).
+std::string UnreadableValueMessage(std::string_view inputName, std::string_view why, std::string_view stoppedAt);
+
+// Where the reading stopped: the input from there on, an excerpt safe to print.
+std::string ReadStoppedAtText(std::string_view excerpt);
+inline constexpr std::string_view kReadStoppedAtEnd = "Чтение остановилось в конце ввода";
 
 inline constexpr std::string_view kUnreadableInputEnded =
     "ввод закончился раньше, чем были введены все десять значений";

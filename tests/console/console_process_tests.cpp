@@ -32,6 +32,27 @@ std::string Message(const std::string& text)
     return "\n\a\t\t" + text + "\n";
 }
 
+// The message for a value that could not be read, and where the reading stopped.
+std::string Unreadable(const std::string& name, const std::string& why, const std::string& stoppedAt)
+{
+    return Message("Не удалось прочитать значение " + name + ": " + why + "!\n\t\t" + stoppedAt);
+}
+
+std::string StoppedAt(const std::string& excerpt)
+{
+    return "Чтение остановилось на «" + excerpt + "»";
+}
+
+const std::string kStoppedAtEnd = "Чтение остановилось в конце ввода";
+const std::string kNotANumber = "это не число (дробная часть отделяется точкой)";
+
+// Bytes that are no UTF-8 on POSIX are Windows-1251 letters on Windows.
+#ifdef _WIN32
+const std::string kBytesOfNoCharacterShown = "яюГ(";
+#else
+const std::string kBytesOfNoCharacterShown = "\\xFF\\xFE\\xC3(";
+#endif
+
 const std::string kDefaultEcho = Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=1.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50");
 
 struct ConsoleCase {
@@ -124,20 +145,37 @@ INSTANTIATE_TEST_SUITE_P(
                         "X[00]=3.00     20.517164      12.412277      9.710107       8.241910       7.286187       "
                         "6.600741       6.078279       5.663006       5.322661       5.037122       4.793101       \n",
                     0},
-        ConsoleCase{"Letters", "abc\n",
-                    Message("Не удалось прочитать значение xn: это не число (дробная часть "
-                            "отделяется точкой)!"),
-                    1},
-        ConsoleCase{"CommaDecimal", DefaultInputLine({{"dx", "0,25"}, {"eps", "0,00001"}}) + "\n",
-                    Message("Не удалось прочитать значение an: это не число (дробная часть отделяется точкой)!"), 1},
+        ConsoleCase{"Letters", "abc\n", Unreadable("xn", kNotANumber, StoppedAt("abc")), 1},
+        // dx takes the 0 of "0,25", and an meets ",25".
+        ConsoleCase{"CommaDecimal", "-2 0,25 1 4 1 0 8 0.00001 20 50\n",
+                    Unreadable("an", kNotANumber, StoppedAt(",25 1 4 1 0 8 0.0000…")), 1},
+        // n takes the 5 of "5.5", and km meets ".5".
+        ConsoleCase{"FractionalN", "-2 0.25 1 4 1 0 8 0.00001 5.5 50\n",
+                    Unreadable("km", kNotANumber, StoppedAt(".5 50")), 1},
         ConsoleCase{"EndOfInput", "",
-                    Message("Не удалось прочитать значение xn: ввод закончился раньше, чем были введены все "
-                            "десять значений!"),
+                    Unreadable("xn", "ввод закончился раньше, чем были введены все десять значений", kStoppedAtEnd), 1},
+        ConsoleCase{"SevenValues", "1 2 3 4 5 6 7\n\n",
+                    Unreadable("eps", "ввод закончился раньше, чем были введены все десять значений", kStoppedAtEnd),
                     1},
-        ConsoleCase{"NOutOfRange", DefaultInputLine({{"n", "3000000000"}}) + "\n",
-                    Message("Не удалось прочитать значение n: целое число вне диапазона от -2147483648 до "
-                            "2147483647!"),
+        ConsoleCase{
+            "NOutOfRange", DefaultInputLine({{"n", "3000000000"}}) + "\n",
+            Unreadable("n", "целое число вне диапазона от -2147483648 до 2147483647", StoppedAt("3000000000 50")), 1},
+        ConsoleCase{"RealBeyondDouble", "-2 0.25 1 1e999 1 0 8 0.00001 20 50\n",
+                    Unreadable("ak", "число должно быть конечным и не больше 1.7e308 по модулю",
+                               StoppedAt("1e999 1 0 8 0.00001 …")),
                     1},
+        // Only the line of the value is shown, without its line end.
+        ConsoleCase{"RestOfItsLineOnly", "-2\n0,25 1\r\n4 1 0 8 0.00001 20 50\n",
+                    Unreadable("an", kNotANumber, StoppedAt(",25 1")), 1},
+        ConsoleCase{"LongLine", "-2 0.25 " + std::string(100000, 'q') + "\n",
+                    Unreadable("an", kNotANumber, StoppedAt(std::string(20, 'q') + "…")), 1},
+        // Twenty-one letters: cut after the twentieth, never inside a letter.
+        ConsoleCase{"CyrillicCut", AsTyped("-2 0.25 одиннадцатый параметр\n"),
+                    Unreadable("an", kNotANumber, StoppedAt("одиннадцатый парамет…")), 1},
+        ConsoleCase{"ControlBytes", std::string("1 2 x\x01\x1b[2J\x7f\0\ty\n", 14),
+                    Unreadable("an", kNotANumber, StoppedAt("x\\x01\\x1B[2J\\x7F\\x00\\ty")), 1},
+        ConsoleCase{"BytesOfNoCharacter", "1 2 \xFF\xFE\xC3(\n",
+                    Unreadable("an", kNotANumber, StoppedAt(kBytesOfNoCharacterShown)), 1},
         ConsoleCase{"ZeroStep", DefaultInputLine({{"da", "0"}}) + "\n",
                     Echo("Xn=-2.00 Dx=0.25 An=1.00 Ak=4.00 Da=0.00 C=0.00 D=8.00 Eps=0.000010 N=20 Km=50") +
                         Message("Число значений параметра (Ak - An) / Da + 1 не определено: проверьте An, Ak и "

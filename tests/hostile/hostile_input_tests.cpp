@@ -29,6 +29,13 @@ std::string Unreadable(const std::string& name, const std::string& why)
     return Message("Не удалось прочитать значение " + name + ": " + why);
 }
 
+// The same with the line below it: where the reading stopped. `why` ends with its "!".
+std::string UnreadableAt(const std::string& name, const std::string& why, const std::string& excerpt)
+{
+    return Message("Не удалось прочитать значение " + name + ": " + why + "\n\t\tЧтение остановилось на «" + excerpt +
+                   "»");
+}
+
 const std::string kEnded = "ввод закончился раньше, чем были введены все десять значений!";
 const std::string kNotANumber = "это не число (дробная часть отделяется точкой)!";
 const std::string kOutOfRange = "целое число вне диапазона от -2147483648 до 2147483647!";
@@ -79,6 +86,15 @@ void ExpectEndsWith(const TProcessResult& r, const THostileCase& c)
     EXPECT_EQ(r.exitStatus, c.status);
     EXPECT_NE(r.output.find(AsWritten(c.fragment)), std::string::npos) << "output:\n"
                                                                        << AsUtf8(r.output.substr(0, 2000));
+    // Whatever the input, the output holds no control character but the line
+    // ends, tabs and bell of its layout: nothing typed reaches the terminal raw.
+    const std::string output = AsUtf8(r.output);
+    for (size_t k = 0; k < output.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(output[k]);
+        const bool c0 = (byte < 0x20 && byte != '\n' && byte != '\t' && byte != '\a') || byte == 0x7F;
+        const bool c1 = byte == 0xC2 && k + 1 < output.size() && static_cast<unsigned char>(output[k + 1]) <= 0x9F;
+        ASSERT_FALSE(c0 || c1) << "control character at byte " << k << " of the output";
+    }
 }
 
 class HostileInput : public testing::TestWithParam<THostileCase> {};
@@ -89,6 +105,16 @@ TEST_P(HostileInput, EndsInTimeWithItsStatusAndMessage)
     ExpectEndsWith(RunProcess(FENTRA_CONSOLE_PROGRAM, c.input, c.seconds), c);
 }
 
+// How the bytes of the two cases below are shown: bytes that are no UTF-8 on
+// POSIX are Windows-1251 letters on Windows.
+#ifdef _WIN32
+const std::string kBinaryBytesShown = "яю\\x01\\x02\\x00\\x1B[2J";
+const std::string kTerminalControlsShown = "В›2JвЂ®x";
+#else
+const std::string kBinaryBytesShown = "\\xFF\\xFE\\x01\\x02\\x00\\x1B[2J";
+const std::string kTerminalControlsShown = "\\xC2\\x9B2J\\xE2\\x80\\xAEx";
+#endif
+
 std::vector<THostileCase> Unreadables()
 {
     return {
@@ -98,7 +124,14 @@ std::vector<THostileCase> Unreadables()
         {"CommaDecimals", DefaultInputLine({{"dx", "0,25"}, {"eps", "0,00001"}}) + "\n", 1,
          Unreadable("an", kNotANumber)},
         {"SevenValues", "1 2 3 4 5 6 7\n", 1, Unreadable("eps", kEnded)},
-        {"BinaryBytes", std::string("\xff\xfe\x01\x02\x00\x1b[2J", 9), 1, Unreadable("xn", kNotANumber)},
+        {"BinaryBytes", std::string("\xff\xfe\x01\x02\x00\x1b[2J", 9), 1,
+         UnreadableAt("xn", kNotANumber, kBinaryBytesShown)},
+        // The terminals' one-byte CSI (U+009B) and a right-to-left override (U+202E).
+        {"TerminalControlsInUtf8",
+         "1 \xC2\x9B"
+         "2J\xE2\x80\xAE"
+         "x\n",
+         1, UnreadableAt("dx", kNotANumber, kTerminalControlsShown)},
         {"NBeyond32Bits", DefaultWith("n", "2147483648"), 1, Unreadable("n", kOutOfRange)},
         {"KmBelow32Bits", DefaultWith("km", "-2147483649"), 1, Unreadable("km", kOutOfRange)},
         {"HexNBeyond32Bits", DefaultWith("n", "0x80000000"), 1, Unreadable("n", kOutOfRange)},
@@ -106,7 +139,7 @@ std::vector<THostileCase> Unreadables()
         {"RealBeyondDouble", DefaultWith("ak", "1e999"), 1, Unreadable("ak", kNotFinite)},
         // A line with no end: read in pieces, so a value that never ends is refused
         // and blanks of any length are only separators.
-        {"DigitsWithoutEnd", std::string(1 << 20, '7'), 1, Unreadable("xn", kTooLong)},
+        {"DigitsWithoutEnd", std::string(1 << 20, '7'), 1, UnreadableAt("xn", kTooLong, std::string(20, '7') + "…")},
         {"NulBytesWithoutEnd", std::string(1 << 22, '\0'), 1, Unreadable("xn", kNotANumber)},
         {"LongBlanksBeforeValues", std::string(300000, ' ') + DefaultInputLine() + "\n", 0, kDefaultResults},
         // Km alone in the last piece, with no line end after it.

@@ -16,6 +16,14 @@ inline std::string AsWritten(std::string_view text)
 #endif
 }
 
+// A UTF-8 text with LF line ends as a user's input reaches the console program
+// here: as it is on POSIX; in Windows-1251 (the console's input code page) with
+// CRLF line ends on Windows.
+inline std::string AsTyped(std::string_view text)
+{
+    return AsWritten(text);
+}
+
 // The console program's output as UTF-8 with LF line ends, the form of the expectations.
 inline std::string AsUtf8(std::string_view written)
 {
