@@ -40,4 +40,21 @@ if grep -qF "EXIT=" <<<"$shown"; then echo "did not wait for a key"; exit 1; fi
 tmx send-keys -t "$session" q
 wait_for "EXIT=0"
 wait_for "TERMINAL-ECHO-ON"
+
+# Input that cannot be read: the typed line stays in view, and below the message
+# the input from where the reading stopped, cut after twenty letters (typed in
+# the terminal's encoding, taken in the console's). Then the pause and status 1.
+tmx send-keys -t "$session" "clear; $program; echo \"EXIT=\$?\"" Enter
+wait_for "Введите xn,dx,an,ak,da,c,d,eps,n,km:"
+tmx send-keys -t "$session" -l -- "-2 0.25 одиннадцатый параметр"
+tmx send-keys -t "$session" Enter
+wait_for "Для продолжения нажмите любую клавишу"
+shown=$(screen)
+grep -qF -- "-2 0.25 одиннадцатый параметр" <<<"$shown"
+grep -qF "Не удалось прочитать значение an: это не число (дробная часть отделяется точкой)!" <<<"$shown" ||
+    { echo "no message"; echo "$shown"; exit 1; }
+grep -qF "Чтение остановилось на «одиннадцатый парамет…»" <<<"$shown" ||
+    { echo "not shown where the reading stopped"; echo "$shown"; exit 1; }
+tmx send-keys -t "$session" q
+wait_for "EXIT=1"
 echo "terminal session ok"
