@@ -2,7 +2,8 @@
 // values, and for values that read, the calculation run and the report into a
 // sink that drops them. Besides the sanitizers it checks what no input may break:
 // the reading agrees with the single formatted read, the echo with the C library's
-// formatted output, and a run's result with its outcome.
+// formatted output, a run's result with its outcome, and the message for a value
+// that could not be read shows a part of the input and nothing a terminal acts on.
 
 #include <cctype>
 #include <cmath>
@@ -105,6 +106,65 @@ bool ReadFromStream(const std::string& text, TCalcInput& input, TReadFailure& fa
     return read;
 }
 
+// The code point of the well-formed UTF-8 character at text[k], advancing k; -1
+// where there is none.
+long NextCodePoint(const std::string& text, size_t& k)
+{
+    const auto lead = static_cast<unsigned char>(text[k++]);
+    if (lead < 0x80)
+        return lead;
+    const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+    if (length == 0 || k + static_cast<size_t>(length - 1) > text.size())
+        return -1;
+    long c = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[k++]);
+        if ((next & 0xC0) != 0x80)
+            return -1;
+        c = (c << 6) | (next & 0x3F);
+    }
+    const long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return -1;
+    return c;
+}
+
+// Characters a terminal acts on, or that hide or reorder the text around them.
+bool IsUnsafe(long c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+void CheckReadFailureMessage(const std::string& text, const TReadFailure& failure)
+{
+    const std::string& rest = failure.rest;
+    Require(rest.size() <= kFailureRestBytes, "the rest of the line is longer than a failure keeps");
+    Require(rest.find('\n') == std::string::npos, "the rest runs past its line end");
+    if (failure.problem == rpEndOfInput) {
+        Require(rest.empty() && !failure.restGoesOn, "a rest of the line after the end of input");
+    } else {
+        Require(!rest.empty() && !std::isspace(static_cast<unsigned char>(rest[0])),
+                "the rest of the line does not start at a value");
+        Require(text.find(rest) != std::string::npos, "the rest of the line is not a part of the input");
+    }
+    for (const TInputEncoding encoding : {ieUtf8, ieWindows1251}) {
+        const std::string message = ReadFailureMessage(failure, encoding);
+        // The one line end and its two tabs of the layout are the only controls.
+        const size_t lineEnd = message.find("!\n\t\t");
+        Require(lineEnd != std::string::npos, "no second line in the message");
+        for (size_t k = 0; k < message.size();) {
+            const size_t at = k;
+            const long c = NextCodePoint(message, k);
+            Require(c >= 0, "the message is not UTF-8");
+            Require(!IsUnsafe(c) || (at > lineEnd && at <= lineEnd + 3), "a control character in the message");
+        }
+    }
+}
+
 void CheckEcho(const TCalcInput& in)
 {
     TStringSink sink;
@@ -151,6 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TNullSink sink;
     TOutputWriter out(sink, false, kWriterCapacity);
     if (!read) {
+        CheckReadFailureMessage(text, failure);
         PrintMessage(out, ReadFailureMessage(failure, ieUtf8));
         return 0;
     }
