@@ -6,13 +6,16 @@
 
 namespace {
 
-std::string_view ReadProblemText(TReadProblem problem)
+// n and km are the last two values, read as integers.
+bool IsIntegerInput(int position) { return position >= 8; }
+
+std::string_view ReadProblemText(TReadProblem problem, int position)
 {
     switch (problem) {
     case rpEndOfInput:
         return kUnreadableInputEnded;
     case rpNotANumber:
-        return kUnreadableNotANumber;
+        return IsIntegerInput(position) ? kUnreadableNotAnInteger : kUnreadableNotANumber;
     case rpOutOfRange:
         return kUnreadableOutOfRange;
     case rpNotFinite:
@@ -32,7 +35,7 @@ std::string ReadFailureMessage(const TReadFailure& failure, TInputEncoding encod
     const std::string stoppedAt = failure.problem == rpEndOfInput
                                       ? std::string(kReadStoppedAtEnd)
                                       : ReadStoppedAtText(InputExcerpt(failure.rest, failure.restGoesOn, encoding));
-    return UnreadableValueMessage(InputName(failure.position), ReadProblemText(failure.problem), stoppedAt);
+    return UnreadableValueMessage(InputName(failure.position), ReadProblemText(failure.problem, failure.position), stoppedAt);
 }
 
 int FinalStatus(int dialogueStatus, const TOutputSink& output)

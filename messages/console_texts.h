@@ -25,6 +25,8 @@ inline constexpr std::string_view kReadStoppedAtEnd = "Чтение остано
 inline constexpr std::string_view kUnreadableInputEnded =
     "ввод закончился раньше, чем были введены все десять значений";
 inline constexpr std::string_view kUnreadableNotANumber = "это не число (дробная часть отделяется точкой)";
+// n and km are whole numbers: a fraction there is no slip of the decimal separator.
+inline constexpr std::string_view kUnreadableNotAnInteger = "это не целое число";
 inline constexpr std::string_view kUnreadableOutOfRange = "целое число вне диапазона от -2147483648 до 2147483647";
 inline constexpr std::string_view kUnreadableNotFinite = "число должно быть конечным и не больше 1.7e308 по модулю";
 inline constexpr std::string_view kUnreadableTooLong = "запись числа слишком длинная";

@@ -45,6 +45,7 @@ std::string StoppedAt(const std::string& excerpt)
 
 const std::string kStoppedAtEnd = "Чтение остановилось в конце ввода";
 const std::string kNotANumber = "это не число (дробная часть отделяется точкой)";
+const std::string kNotAnInteger = "это не целое число";
 
 // Bytes that are no UTF-8 on POSIX are Windows-1251 letters on Windows.
 #ifdef _WIN32
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Unreadable("an", kNotANumber, StoppedAt(",25 1 4 1 0 8 0.0000…")), 1},
         // n takes the 5 of "5.5", and km meets ".5".
         ConsoleCase{"FractionalN", "-2 0.25 1 4 1 0 8 0.00001 5.5 50\n",
-                    Unreadable("km", kNotANumber, StoppedAt(".5 50")), 1},
+                    Unreadable("km", kNotAnInteger, StoppedAt(".5 50")), 1},
         ConsoleCase{"EndOfInput", "",
                     Unreadable("xn", "ввод закончился раньше, чем были введены все десять значений", kStoppedAtEnd), 1},
         ConsoleCase{"SevenValues", "1 2 3 4 5 6 7\n\n",

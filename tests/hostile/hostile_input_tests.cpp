@@ -38,6 +38,7 @@ std::string UnreadableAt(const std::string& name, const std::string& why, const 
 
 const std::string kEnded = "ввод закончился раньше, чем были введены все десять значений!";
 const std::string kNotANumber = "это не число (дробная часть отделяется точкой)!";
+const std::string kNotAnInteger = "это не целое число!";
 const std::string kOutOfRange = "целое число вне диапазона от -2147483648 до 2147483647!";
 const std::string kNotFinite = "число должно быть конечным и не больше 1.7e308 по модулю!";
 const std::string kTooLong = "запись числа слишком длинная!";
@@ -120,7 +121,7 @@ std::vector<THostileCase> Unreadables()
     return {
         {"EndOfInputAtOnce", "", 1, Unreadable("xn", kEnded)},
         {"Letters", "abc\n", 1, Unreadable("xn", kNotANumber)},
-        {"LettersForN", DefaultWith("n", "twenty"), 1, Unreadable("n", kNotANumber)},
+        {"LettersForN", DefaultWith("n", "twenty"), 1, Unreadable("n", kNotAnInteger)},
         {"CommaDecimals", DefaultInputLine({{"dx", "0,25"}, {"eps", "0,00001"}}) + "\n", 1,
          Unreadable("an", kNotANumber)},
         {"SevenValues", "1 2 3 4 5 6 7\n", 1, Unreadable("eps", kEnded)},
