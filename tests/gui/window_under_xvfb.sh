@@ -2,7 +2,8 @@
 # Starts ProjectFentra under a virtual X server, with no window manager or
 # with the one named, finds its window by the title, checks where it opened
 # (with a window manager: the frame at 437,73 and 768x625 outer, the client
-# area that less the frame; without: the client area so), runs "Выполнить" from the
+# area that less the frame, and the program's icon; without: the client area
+# so), runs "Выполнить" from the
 # keyboard (Tab three times from Edit6, then Space), checks that coloured
 # lines appeared in the chart and takes a screenshot; clicks "Очистить" and
 # checks the lines are gone, clicks "Закрыть" and expects the program to end
@@ -77,6 +78,11 @@ else
 fi
 # The controls are placed in the client area.
 readonly origin_x=$x origin_y=$y
+
+# Title bar and task bar show the program's icon, which a window manager reads.
+if [[ -n "$window_manager" ]]; then
+  bash "$(dirname "${BASH_SOURCE[0]}")/window_icon_check.sh" "$window" || fail "the window's icon"
+fi
 
 # Clicks the middle of a control given by its place and size in the window.
 click_control() {
