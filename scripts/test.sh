@@ -3,8 +3,8 @@
 # software extended type forced, a build whose long double is plain double, the
 # core and console built for Windows (run under Wine) and for 64-bit ARM (run
 # under qemu-user), each with its console output compared with the native one,
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# short fuzzing sessions.
+# the packages built, installed and removed, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzzing sessions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,6 +44,9 @@ cmake --workflow --preset mingw
 
 stage "Build and test for Linux on 64-bit ARM (aarch64, tests under qemu-user)"
 cmake --workflow --preset arm64
+
+stage "Packages: built, checked (lintian, menu entries, metadata, resources), the .deb installed here and purged, the MSI under Wine"
+tests/packaging/package_stage.sh build/release
 
 stage "Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake --workflow --preset sanitize
