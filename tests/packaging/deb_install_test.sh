@@ -63,12 +63,14 @@ echo "on PATH: $console, $window"
 inputs=$work/inputs
 mkdir -p "$inputs"
 "$reference/tests/support/fentra_seeded_inputs" "$inputs"
-echo "-2 0.25 1 4 1 0 8 0.00001 20 50" >"$inputs/defaults.txt"
+source "$tests/support/default_inputs.sh"
+echo "$default_inputs" >"$inputs/defaults.txt"
 echo "1 1 -2 -1 1 0 8 0.00001 2 50" >"$inputs/error_points.txt"
-echo "-2 0.25 1 4 1 0 8 0.00001 20 19" >"$inputs/no_root.txt"
-echo "-2 0.25 1 4 1 0 8 1 20 50" >"$inputs/bad_tolerance.txt"
-echo "-2 0,25 1 4 1 0 8 0.00001 20 50" >"$inputs/unreadable.txt"
-echo "-2 0.25 1 4 0 0 8 0.00001 20 50" >"$inputs/no_storage.txt"
+default_inputs_with km 19 >"$inputs/no_root.txt"
+default_inputs_with eps 1 >"$inputs/bad_tolerance.txt"
+default_inputs_with dx 0,25 >"$inputs/unreadable.txt"
+default_inputs_with n 1.5 >"$inputs/not_whole.txt"
+default_inputs_with da 0 >"$inputs/no_storage.txt"
 differing=0
 count=0
 for input in "$inputs"/*.txt; do

@@ -92,7 +92,8 @@ cmp -s "$icon_file" "$(dirname "${BASH_SOURCE[0]}")/../../packaging/icons/fentra
 echo "files, shortcut and entry (version $version, the program's icon) in place"
 
 # The installed program on the default inputs, as the reference prints them.
-input="-2 0.25 1 4 1 0 8 0.00001 20 50"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/default_inputs.sh"
+input=$default_inputs
 echo "$input" | "$reference/console/fentra_c_Project" >"$work/expected.txt"
 echo "$input" | "$wine" "C:\\Program Files\\Fentra\\fentra_c_Project.exe" >"$work/shown.txt" 2>/dev/null ||
   fail "the installed program ended with status $?"
