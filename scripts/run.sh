@@ -10,7 +10,9 @@ cmake --preset programs >/dev/null
 cmake --build --preset programs -j"$(nproc)" >&2
 
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-  exec build/programs/gui/ProjectFentra
+  source scripts/window_locale.sh
+  mapfile -t locale_env < <(window_locale_env)
+  exec env "${locale_env[@]}" build/programs/gui/ProjectFentra
 fi
 echo "Нет графического дисплея: запускаю консольную программу fentra_c_Project." >&2
 exec build/programs/console/fentra_c_Project
