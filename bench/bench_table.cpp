@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "default_inputs.h"
+#include "storage_limit.h"
 
 TCalcInput BenchInput()
 {
@@ -17,7 +18,8 @@ namespace {
 TCalcResult SolveBenchRun()
 {
     TCalcResult run;
-    if (RunCalculation(BenchInput(), run) != coSolved || run.root != kBenchRoot || run.ParamCount != 4) {
+    if (RunCalculation(BenchInput(), run, StorageLimitBytes()) != coSolved || run.root != kBenchRoot ||
+        run.ParamCount != 4) {
         std::fprintf(stderr, "fentra_bench: the benchmark run did not give the expected table\n");
         std::exit(1);
     }

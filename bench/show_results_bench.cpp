@@ -15,6 +15,7 @@
 #include "default_inputs.h"
 #include "offscreen_application.h"
 #include "result_display.h"
+#include "storage_limit.h"
 #include "toolkit/conversions.h"
 #include "unitfentra.h"
 
@@ -27,7 +28,7 @@ TCalcResult SevenLines(int32_t N)
     input.Ak = 7;
     input.N = N;
     TCalcResult run;
-    RunCalculation(input, run);
+    RunCalculation(input, run, StorageLimitBytes());
     return run;
 }
 

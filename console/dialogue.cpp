@@ -3,6 +3,7 @@
 #include "console_texts.h"
 #include "outcome_messages.h"
 #include "report.h"
+#include "storage_limit.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ int RunDialogue(TLineSource& source, TOutputWriter& out, TConsolePlatform& conso
         console.RunCommand(kClearScreenCommand);
         PrintEcho(out, input);
         TCalcResult result;
-        const TCalcOutcome outcome = RunCalculation(input, result);
+        const TCalcOutcome outcome = RunCalculation(input, result, StorageLimitBytes(kConsoleHeadroom));
         status = PresentOutcome(outcome, input, result, out);
     } // the run's storage is released here, before the pause
     out.Flush();

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "bisection.h"
-#include "storage_limit.h"
 #include "tabulation.h"
 
 namespace {
@@ -88,11 +87,6 @@ bool StorageBytesFor(int32_t P, int32_t N, uint64_t& bytes)
         return false;
     bytes = values * sizeof(double);
     return true;
-}
-
-TCalcOutcome RunCalculation(const TCalcInput& input, TCalcResult& result)
-{
-    return RunCalculation(input, result, StorageLimitBytes());
 }
 
 TCalcOutcome RunCalculation(const TCalcInput& input, TCalcResult& result, uint64_t storageLimit)

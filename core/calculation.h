@@ -53,8 +53,6 @@ struct TCalcResult {
 bool StorageBytesFor(int32_t P, int32_t N, uint64_t& bytes);
 
 // One calculation run: sizes the storage, tests the tolerance, searches the root
-// and tabulates the function.
-TCalcOutcome RunCalculation(const TCalcInput& input, TCalcResult& result);
-
-// The same with an explicit ceiling on the storage, in bytes.
+// and tabulates the function. A storage of more than `storageLimit` bytes is
+// refused as too large; the front end says how much the machine leaves it.
 TCalcOutcome RunCalculation(const TCalcInput& input, TCalcResult& result, uint64_t storageLimit);

@@ -10,10 +10,13 @@ namespace {
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
+// The storage limit of the runs here: what a machine of 16 GB would leave.
+constexpr uint64_t kStorageLimit = uint64_t{16} << 30;
+
 TEST(RunCalculation, DefaultInputsSolve)
 {
     TCalcResult r;
-    ASSERT_EQ(RunCalculation(kDefaultInput, r), coSolved);
+    ASSERT_EQ(RunCalculation(kDefaultInput, r, kStorageLimit), coSolved);
     EXPECT_EQ(r.root, 1.31597137451171875);
     EXPECT_NEAR(r.residual, -5.680720e-6, 1e-12);
     EXPECT_EQ(r.ParamCount, 4);
@@ -84,7 +87,7 @@ TEST_P(RunOutcomes, OutcomeAndRows)
     TCalcInput in = kDefaultInput;
     c.change(in);
     TCalcResult r;
-    ASSERT_EQ(RunCalculation(in, r), c.outcome);
+    ASSERT_EQ(RunCalculation(in, r, kStorageLimit), c.outcome);
     EXPECT_EQ(r.StorageFailure, c.failure);
     if (c.outcome == coSolved) {
         EXPECT_EQ(r.ParamCount, c.shownRows);

@@ -50,7 +50,7 @@ struct TRunBits {
 TRunBits DefaultRun()
 {
     TCalcResult r;
-    EXPECT_EQ(RunCalculation(kDefaultInput, r), coSolved);
+    EXPECT_EQ(RunCalculation(kDefaultInput, r, UINT64_MAX), coSolved);
     return {r.root, r.residual, r.YCells};
 }
 

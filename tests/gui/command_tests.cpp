@@ -8,6 +8,7 @@
 #include "calculation.h"
 #include "gui_test_support.h"
 #include "outcome_messages.h"
+#include "storage_limit.h"
 #include "window_fixture.h"
 #include "x87_precision.h"
 
@@ -127,7 +128,7 @@ TEST_F(Commands, ExecuteRunsAtTheX87sFullPrecision)
     if (X87PrecisionBits() == 0)
         GTEST_SKIP() << "the extended intermediates do not use the x87 unit here";
     TCalcResult expected;
-    ASSERT_EQ(RunCalculation(kDefaultInput, expected), coSolved);
+    ASSERT_EQ(RunCalculation(kDefaultInput, expected, StorageLimitBytes()), coSolved);
     ASSERT_TRUE(SetX87PrecisionBits(53));
     Execute();
     EXPECT_EQ(X87PrecisionBits(), 64);
@@ -191,7 +192,7 @@ TEST_F(Commands, NoStorageShowsTheRunsReasonAndChangesNothing)
         EnterInputs(inputs);
         TCalcInput run{-2, 0.25, 1, 4, StrToFloat(Localized(QString(da))), 0, 8, 0.00001, 20, 50};
         TCalcResult result;
-        ASSERT_EQ(RunCalculation(run, result), coNoStorage) << da;
+        ASSERT_EQ(RunCalculation(run, result, StorageLimitBytes()), coNoStorage) << da;
         SCOPED_TRACE(da);
         ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, run, result)));
     }

@@ -86,7 +86,7 @@ TEST_P(StorageRefusals, ShowTheStorageMessageAndChangeNothing)
     EnterInputs(TInputs{});
     ASSERT_EQ(Click(Form1->Button2), "");
     TCalcResult result;
-    ASSERT_EQ(RunCalculation(GetParam().run, result), coNoStorage);
+    ASSERT_EQ(RunCalculation(GetParam().run, result, StorageLimitBytes()), coNoStorage);
     EnterInputs(GetParam().inputs);
     ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, GetParam().run, result)));
 }

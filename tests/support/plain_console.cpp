@@ -8,6 +8,7 @@
 
 #include "calculation.h"
 #include "cell_flag.h"
+#include "storage_limit.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int main()
         return 1;
     PrintEcho(input);
     TCalcResult result;
-    switch (RunCalculation(input, result)) {
+    switch (RunCalculation(input, result, StorageLimitBytes(kConsoleHeadroom))) {
     case coBadTolerance:
         std::cout << "\n\a\t\tПогрешность должна быть < 1 и > 0!\n";
         break;
