@@ -54,8 +54,8 @@ private:
 // console, and the pause waits only when standard input is one, so the program
 // also works in pipes and scripts.
 
-// Sets up the process before anything is written: the x87 precision the
-// calculation needs, and on POSIX a broken pipe reported by write, not a signal.
+// Sets up the process before anything is written: on POSIX, a broken pipe is
+// reported by write, not by a signal.
 void PrepareProcess();
 
 // Standard output as the console writes it, reporting what became of the writes.

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include "console_texts.h"
-#include "x87_precision.h"
 
 namespace {
 
@@ -121,7 +120,6 @@ private:
 
 void PrepareProcess()
 {
-    EnsureX87ExtendedPrecision();
     // A reader that goes away early (… | head) must not kill the program: the
     // failed write says so instead.
     std::signal(SIGPIPE, SIG_IGN);

@@ -7,7 +7,6 @@
 
 #include "console_texts.h"
 #include "windows_1251.h"
-#include "x87_precision.h"
 
 namespace {
 
@@ -137,7 +136,8 @@ private:
 
 void PrepareProcess()
 {
-    EnsureX87ExtendedPrecision();
+    // Nothing to prepare: Windows reports a pipe whose reader has gone as a
+    // failed write, with no signal.
 }
 
 std::string WriteFailureReason(unsigned long systemError)

@@ -5,6 +5,7 @@
 
 #include "bisection.h"
 #include "tabulation.h"
+#include "x87_precision.h"
 
 namespace {
 
@@ -91,6 +92,11 @@ bool StorageBytesFor(int32_t P, int32_t N, uint64_t& bytes)
 
 TCalcOutcome RunCalculation(const TCalcInput& input, TCalcResult& result, uint64_t storageLimit)
 {
+    // The extended intermediates need the x87 unit's 64-bit precision, which a
+    // process may not start with and a library it loads (a graphics driver) may
+    // narrow: every run sets it. It stays set afterwards, so the program goes on
+    // at the precision it starts with on x86 Linux and MinGW.
+    EnsureX87ExtendedPrecision();
     result = TCalcResult{};
     result.N = input.N;
     result.StorageFailure = SizeStorage(input, storageLimit, result);

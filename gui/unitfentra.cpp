@@ -10,7 +10,6 @@
 #include "toolkit/busy_cursor.h"
 #include "toolkit/conversions.h"
 #include "toolkit/dialogs.h"
-#include "x87_precision.h"
 
 TForm1* Form1 = nullptr;
 
@@ -48,10 +47,6 @@ uint64_t WindowStorageLimit()
 TCalcOutcome RunWithBusyCursor(const TCalcInput& input, TCalcResult& result)
 {
     TBusyCursor busy;
-    // The run's intermediates need the x87 unit's 64-bit precision, which a
-    // Windows process does not start with and a library the window loads (a
-    // graphics driver) may narrow: it is set before every run.
-    EnsureX87ExtendedPrecision();
     return RunCalculation(input, result, WindowStorageLimit());
 }
 

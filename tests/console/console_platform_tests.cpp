@@ -1,5 +1,5 @@
-// The console's platform side: the Windows-1251 text of a Windows console, the
-// process set-up of every platform, and a failed write's cause in words.
+// The console's platform side: the Windows-1251 text of a Windows console and
+// a failed write's cause in words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +12,6 @@
 
 #include "console_platform.h"
 #include "windows_1251.h"
-#include "x87_precision.h"
 
 #if defined(__GLIBC__)
 #include <iconv.h>
@@ -92,17 +91,6 @@ TEST(Windows1251, WhatTheCodePageLacksIsAQuestionMark)
 TEST(Windows1251, LineEndsBack)
 {
     EXPECT_EQ(FromWindowsConsoleText("a\r\nb\rc\r\n\r\n"), "a\nb\rc\n\n");
-}
-
-TEST(PrepareProcess, SetsTheExtendedPrecisionTheCalculationNeeds)
-{
-    const int initial = X87PrecisionBits();
-    if (initial == 0)
-        GTEST_SKIP() << "no x87 precision control here";
-    SetX87PrecisionBits(53);
-    PrepareProcess();
-    EXPECT_EQ(X87PrecisionBits(), 64);
-    SetX87PrecisionBits(initial);
 }
 
 struct ReasonCase {

@@ -1,6 +1,6 @@
 // The calculation's results must not depend on the precision control the process
 // started with: after EnsureX87ExtendedPrecision, a run started under 53 or 24 bits
-// gives the same bits as one under 64.
+// gives the same bits as one under 64, and a run sets that precision itself.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +54,15 @@ TRunBits DefaultRun()
     return {r.root, r.residual, r.YCells};
 }
 
+void ExpectSameBits(const TRunBits& run, const TRunBits& reference)
+{
+    EXPECT_TRUE(SameBits(run.root, reference.root));
+    EXPECT_TRUE(SameBits(run.residual, reference.residual));
+    ASSERT_EQ(run.cells.size(), reference.cells.size());
+    for (size_t k = 0; k < run.cells.size(); ++k)
+        EXPECT_TRUE(SameBits(run.cells[k], reference.cells[k])) << "cell " << k;
+}
+
 TEST_F(X87Precision, SetAndReadBack)
 {
     for (int bits : {24, 53, 64}) {
@@ -88,11 +97,20 @@ TEST_F(X87Precision, ARunStartedUnderAnotherPrecisionGivesTheSameBits)
         EXPECT_FALSE(EnsureX87ExtendedPrecision()) << "nothing left to change";
         EXPECT_EQ(EquationValue(kSixtyOneBitSquare), square);
         const TRunBits run = DefaultRun();
-        EXPECT_TRUE(SameBits(run.root, reference.root));
-        EXPECT_TRUE(SameBits(run.residual, reference.residual));
-        ASSERT_EQ(run.cells.size(), reference.cells.size());
-        for (size_t k = 0; k < run.cells.size(); ++k)
-            EXPECT_TRUE(SameBits(run.cells[k], reference.cells[k])) << "cell " << k;
+        ExpectSameBits(run, reference);
+    }
+}
+
+TEST_F(X87Precision, ARunSetsTheExtendedPrecisionTheCalculationNeeds)
+{
+    ASSERT_TRUE(SetX87PrecisionBits(64));
+    const TRunBits reference = DefaultRun();
+    for (int bits : {53, 24}) {
+        SCOPED_TRACE(bits);
+        SetX87PrecisionBits(bits);
+        const TRunBits run = DefaultRun();
+        EXPECT_EQ(X87PrecisionBits(), 64);
+        ExpectSameBits(run, reference);
     }
 }
 
