@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "wide_uint.h"
+
 // The 80-bit extended format done in integer arithmetic, for machines whose
 // long double is something else. Every operation gives the bits the x87 unit
 // gives with 64-bit precision control and rounding to nearest even: a 64-bit
@@ -111,90 +113,6 @@ private:
     uint32_t sign_ = 0;
 };
 
-// Wide integer steps in plain C++, and faster forms where the compiler offers
-// them. FENTRA_PORTABLE_ONLY keeps to the plain forms, so a build tests them.
-namespace soft_extended_detail {
-
-struct Wide {
-    uint64_t high, low;
-};
-
-inline Wide MultiplyPortable(uint64_t a, uint64_t b)
-{
-    const uint64_t aLow = a & 0xFFFFFFFF, aHigh = a >> 32;
-    const uint64_t bLow = b & 0xFFFFFFFF, bHigh = b >> 32;
-    const uint64_t lowLow = aLow * bLow, lowHigh = aLow * bHigh, highLow = aHigh * bLow, highHigh = aHigh * bHigh;
-    const uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFF) + (highLow & 0xFFFFFFFF);
-    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFF)};
-}
-
-inline Wide Multiply(uint64_t a, uint64_t b)
-{
-#if defined(__SIZEOF_INT128__) && !defined(FENTRA_PORTABLE_ONLY)
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return {static_cast<uint64_t>(product >> 64), static_cast<uint64_t>(product)};
-#else
-    return MultiplyPortable(a, b);
-#endif
-}
-
-// An unsigned 64-bit value as a double, within a relative 2^-53 (+ 2^-63).
-inline double Approximately(uint64_t v)
-{
-    return static_cast<double>(static_cast<int64_t>(v >> 1)) * 2.0;
-}
-
-// floor((high * 2^64 + low) / divisor) and its remainder, for 2^62 <= high <
-// divisor (so divisor >= 2^63 and the quotient fits 64 bits).
-//
-// The quotient is estimated in double arithmetic and then made exact with
-// integer arithmetic. Error bound of the first estimate, high * 2^64 * (1 /
-// divisor): two conversions, one division, one product, each within 2^-52
-// relative in any rounding mode, and low left out (2^-62 relative): at most
-// 4.01 * 2^-52 relative, below 2^14.1 absolute for a quotient below 2^64.
-// Lowered by 2^15 (exact) and by at most 2^10 + 1 when moved to an integer, it
-// lies below the quotient by less than 2^16. The rest, R = dividend - q0 *
-// divisor < 2^16 * divisor, is exact in 128 bits; its quotient (below 2^16) is
-// estimated the same way to within 2^-34, lowered by 1/2 and truncated, so it
-// is the true one or one less; a last exact step settles it. No hardware
-// division of integers is used: there is none for 128 bits on most machines.
-inline uint64_t DividePortable(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder)
-{
-    const double reciprocal = 1.0 / Approximately(divisor);
-    const double first = Approximately(high) * reciprocal * 0x1p64 - 0x1p15;
-    const uint64_t q0 = static_cast<uint64_t>(static_cast<int64_t>(first - 0x1p63)) + (uint64_t{1} << 63);
-
-    const Wide taken = Multiply(q0, divisor);
-    uint64_t restLow = low - taken.low;
-    uint64_t restHigh = high - taken.high - (low < taken.low ? 1 : 0);
-
-    const double second = (static_cast<double>(restHigh) * 0x1p64 + Approximately(restLow)) * reciprocal - 0.5;
-    uint64_t q1 = static_cast<uint64_t>(static_cast<int64_t>(second)); // truncation: 0 for a small negative
-    const Wide more = Multiply(q1, divisor);
-    restHigh = restHigh - more.high - (restLow < more.low ? 1 : 0);
-    restLow -= more.low;
-    if (restHigh != 0 || restLow >= divisor) {
-        restLow -= divisor;
-        ++q1;
-    }
-    remainder = restLow;
-    return q0 + q1;
-}
-
-inline uint64_t Divide(uint64_t high, uint64_t low, uint64_t divisor, uint64_t& remainder)
-{
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(FENTRA_PORTABLE_ONLY)
-    // x86-64 divides 128 by 64 bits in one instruction.
-    uint64_t quotient;
-    __asm__("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor));
-    return quotient;
-#else
-    return DividePortable(high, low, divisor, remainder);
-#endif
-}
-
-} // namespace soft_extended_detail
-
 // Whole inline, with no call on any path, so the compiler can share the
 // conversions of one double within an expression.
 inline SoftExtended::SoftExtended(double value)
@@ -283,7 +201,7 @@ inline SoftExtended SoftExtended::AddFinite(Unpacked a, Unpacked b)
 
 inline SoftExtended SoftExtended::MulFinite(Unpacked a, Unpacked b)
 {
-    soft_extended_detail::Wide product = soft_extended_detail::Multiply(a.significand, b.significand);
+    UInt128 product = Multiply(a.significand, b.significand);
     int32_t exponent = a.exponent + b.exponent - kBias + 1;
     if (!(product.high & kIntegerBit)) {
         product.high = (product.high << 1) | (product.low >> 63);
@@ -306,7 +224,7 @@ inline SoftExtended SoftExtended::DivFinite(Unpacked a, Unpacked b)
         --exponent;
     }
     uint64_t remainder;
-    const uint64_t quotient = soft_extended_detail::Divide(high, low, b.significand, remainder);
+    const uint64_t quotient = Divide({high, low}, b.significand, remainder);
     // The remainder as the bits below the quotient: exact at one half, else
     // just above or below it.
     uint64_t fraction = 0;

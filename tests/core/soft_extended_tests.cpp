@@ -366,34 +366,4 @@ TEST(SoftExtended, KnownResults)
     EXPECT_EQ(static_cast<int32_t>(SoftExtended(2147483647.5)), 2147483647);
 }
 
-// The plain forms of the wide steps against the compiler's 128-bit integers (the
-// division for 2^62 <= high < divisor, as the type uses it).
-#if defined(__SIZEOF_INT128__)
-TEST(SoftExtended, PlainWideStepsMatchTheCompilers)
-{
-    std::mt19937_64 rng(7);
-    for (int i = 0; i < 2'000'000; ++i) {
-        const uint64_t a = rng() >> (rng() % 64), b = rng() >> (rng() % 64);
-        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-        const soft_extended_detail::Wide w = soft_extended_detail::MultiplyPortable(a, b);
-        ASSERT_EQ(w.high, static_cast<uint64_t>(product >> 64)) << a << " " << b;
-        ASSERT_EQ(w.low, static_cast<uint64_t>(product)) << a << " " << b;
-
-        const uint64_t divisor = i % 7 == 0    ? ~uint64_t{0} - (rng() % 4)
-                                 : i % 11 == 0 ? kIntegerBit + (rng() % 4)
-                                               : rng() | kIntegerBit;
-        const uint64_t smallest = uint64_t{1} << 62;
-        const uint64_t high = i % 3 == 0    ? divisor - 1 - (rng() % 4)
-                              : i % 13 == 0 ? smallest + (rng() % 4)
-                                            : smallest + rng() % (divisor - smallest);
-        const uint64_t low = i % 5 == 0 ? ~uint64_t{0} - (rng() % 4) : rng();
-        const unsigned __int128 dividend = (static_cast<unsigned __int128>(high) << 64) | low;
-        uint64_t remainder = 0;
-        const uint64_t quotient = soft_extended_detail::DividePortable(high, low, divisor, remainder);
-        ASSERT_EQ(quotient, static_cast<uint64_t>(dividend / divisor)) << high << " " << low << " " << divisor;
-        ASSERT_EQ(remainder, static_cast<uint64_t>(dividend % divisor)) << high << " " << low << " " << divisor;
-    }
-}
-#endif
-
 } // namespace
