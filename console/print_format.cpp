@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "wide_uint.h"
+
 // std::to_chars with an explicit precision is defined to give what printf gives
 // in the "C" locale, including "-0.00", "inf" and "-nan". Fixed notation, the
 // table's format, is worked out here in exact integer arithmetic for the values
@@ -13,141 +15,6 @@ namespace {
 
 constexpr uint64_t kPowersOf10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr uint64_t kTenTo19 = 10000000000000000000u;
-
-// The few 128-bit unsigned operations the scaling needs: the compiler's own type
-// where it has one, plain 64-bit halves otherwise (FENTRA_PORTABLE_ONLY builds
-// take that way everywhere, so it is tested).
-#if defined(__SIZEOF_INT128__) && !defined(FENTRA_PORTABLE_ONLY)
-
-using UInt128 = unsigned __int128;
-
-UInt128 Product(uint64_t a, uint64_t b)
-{
-    return static_cast<UInt128>(a) * b;
-}
-UInt128 ShiftedLeft(UInt128 v, int n)
-{
-    return v << n;
-}
-UInt128 ShiftedRight(UInt128 v, int n)
-{
-    return v >> n;
-}
-// The n low bits (1 ≤ n < 128), and 2^(n-1) for comparison with them.
-UInt128 LowBits(UInt128 v, int n)
-{
-    return v & ((static_cast<UInt128>(1) << n) - 1);
-}
-UInt128 Half(int n)
-{
-    return static_cast<UInt128>(1) << (n - 1);
-}
-UInt128 Incremented(UInt128 v)
-{
-    return v + 1;
-}
-bool IsOdd(UInt128 v)
-{
-    return (v & 1) != 0;
-}
-uint64_t High(UInt128 v)
-{
-    return static_cast<uint64_t>(v >> 64);
-}
-uint64_t Low(UInt128 v)
-{
-    return static_cast<uint64_t>(v);
-}
-// v / divisor and v % divisor, when the quotient fits 64 bits.
-uint64_t DivideWithRemainder(UInt128 v, uint64_t divisor, uint64_t& remainder)
-{
-    remainder = static_cast<uint64_t>(v % divisor);
-    return static_cast<uint64_t>(v / divisor);
-}
-
-#else
-
-struct UInt128 {
-    uint64_t high, low;
-};
-
-bool operator>(const UInt128& a, const UInt128& b)
-{
-    return a.high != b.high ? a.high > b.high : a.low > b.low;
-}
-bool operator==(const UInt128& a, const UInt128& b)
-{
-    return a.high == b.high && a.low == b.low;
-}
-
-UInt128 Product(uint64_t a, uint64_t b)
-{
-    const uint64_t aLow = a & 0xffffffffu, aHigh = a >> 32, bLow = b & 0xffffffffu, bHigh = b >> 32;
-    const uint64_t lowLow = aLow * bLow, lowHigh = aLow * bHigh, highLow = aHigh * bLow, highHigh = aHigh * bHigh;
-    const uint64_t middle = (lowLow >> 32) + (lowHigh & 0xffffffffu) + (highLow & 0xffffffffu);
-    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xffffffffu)};
-}
-UInt128 ShiftedLeft(UInt128 v, int n)
-{
-    if (n == 0)
-        return v;
-    if (n >= 64)
-        return {v.low << (n - 64), 0};
-    return {(v.high << n) | (v.low >> (64 - n)), v.low << n};
-}
-UInt128 ShiftedRight(UInt128 v, int n)
-{
-    if (n == 0)
-        return v;
-    if (n >= 64)
-        return {0, v.high >> (n - 64)};
-    return {v.high >> n, (v.low >> n) | (v.high << (64 - n))};
-}
-UInt128 LowBits(UInt128 v, int n)
-{
-    if (n >= 64)
-        return {n == 64 ? 0 : v.high & ((uint64_t{1} << (n - 64)) - 1), v.low};
-    return {0, v.low & ((uint64_t{1} << n) - 1)};
-}
-UInt128 Half(int n)
-{
-    return ShiftedLeft({0, 1}, n - 1);
-}
-UInt128 Incremented(UInt128 v)
-{
-    return {v.high + (v.low == UINT64_MAX ? 1 : 0), v.low + 1};
-}
-bool IsOdd(UInt128 v)
-{
-    return (v.low & 1) != 0;
-}
-uint64_t High(UInt128 v)
-{
-    return v.high;
-}
-uint64_t Low(UInt128 v)
-{
-    return v.low;
-}
-// Long division a bit at a time; the quotient must fit 64 bits.
-uint64_t DivideWithRemainder(UInt128 v, uint64_t divisor, uint64_t& remainder)
-{
-    uint64_t quotient = 0, rest = 0;
-    for (int bit = 127; bit >= 0; --bit) {
-        const bool carry = (rest >> 63) != 0;
-        const uint64_t next = bit >= 64 ? (v.high >> (bit - 64)) & 1 : (v.low >> bit) & 1;
-        rest = (rest << 1) | next;
-        quotient <<= 1;
-        if (carry || rest >= divisor) {
-            rest -= divisor;
-            quotient |= 1;
-        }
-    }
-    remainder = rest;
-    return quotient;
-}
-
-#endif
 
 // |value| * 10^precision rounded to the nearest integer, ties to even: what printf
 // does with the exact binary value. Exact integer arithmetic; false for values of
@@ -162,23 +29,23 @@ bool ScaledMagnitude(uint64_t bits, int precision, UInt128& scaled)
     const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
     const int exponent = (biased == 0 ? 1 : biased) - 1075;
     const uint64_t power = kPowersOf10[precision];
-    const UInt128 product = Product(mantissa, power); // < 2^83
+    const UInt128 product = Multiply(mantissa, power); // < 2^83
     if (exponent >= 0) {
         if (exponent > 40)
             return false;
-        scaled = ShiftedLeft(product, exponent); // < 2^93 * 2^30
+        scaled = ShiftLeft(product, static_cast<uint32_t>(exponent)); // < 2^93 * 2^30
         return true;
     }
-    const int shift = -exponent;
+    const auto shift = static_cast<uint32_t>(-exponent);
     if (shift >= 128) {
         scaled = UInt128{}; // below 2^-75: far under half a unit of the last decimal
         return true;
     }
     const UInt128 remainder = LowBits(product, shift);
-    const UInt128 half = Half(shift);
-    scaled = ShiftedRight(product, shift);
-    if (remainder > half || (remainder == half && IsOdd(scaled)))
-        scaled = Incremented(scaled);
+    const UInt128 half = ShiftLeft(UInt128{0, 1}, shift - 1);
+    scaled = ShiftRight(product, shift);
+    if (remainder > half || (remainder == half && (scaled.low & 1) != 0))
+        scaled = scaled + 1;
     return true;
 }
 
@@ -250,11 +117,11 @@ char* FormatFixed(char* out, double value, int precision)
     char digits[48];
     char* const end = digits + sizeof digits;
     char* begin;
-    if (High(scaled) == 0) {
-        begin = DigitsBackwards(end, Low(scaled), precision + 1);
+    if (scaled.high == 0) {
+        begin = DigitsBackwards(end, scaled.low, precision + 1);
     } else {
         uint64_t lowDigits;
-        const uint64_t highDigits = DivideWithRemainder(scaled, kTenTo19, lowDigits); // < 2^60
+        const uint64_t highDigits = Divide(scaled, kTenTo19, lowDigits); // < 2^60
         char* low = DigitsBackwards(end, lowDigits, 19);
         begin = DigitsBackwards(low, highDigits, 1);
     }

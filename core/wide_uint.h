@@ -15,6 +15,40 @@ struct UInt128 {
     friend auto operator<=>(const UInt128&, const UInt128&) = default; // high first, then low
 };
 
+inline UInt128 operator+(UInt128 v, uint64_t addend)
+{
+    const uint64_t low = v.low + addend;
+    return {v.high + (low < addend ? 1 : 0), low};
+}
+
+// v * 2^n for 0 <= n < 128; the bits shifted past the top are lost.
+inline UInt128 ShiftLeft(UInt128 v, uint32_t n)
+{
+    if (n == 0)
+        return v;
+    if (n >= 64)
+        return {v.low << (n - 64), 0};
+    return {(v.high << n) | (v.low >> (64 - n)), v.low << n};
+}
+
+// floor(v / 2^n) for 0 <= n < 128.
+inline UInt128 ShiftRight(UInt128 v, uint32_t n)
+{
+    if (n == 0)
+        return v;
+    if (n >= 64)
+        return {0, v.high >> (n - 64)};
+    return {v.high >> n, (v.low >> n) | (v.high << (64 - n))};
+}
+
+// v mod 2^n for 0 <= n < 128.
+inline UInt128 LowBits(UInt128 v, uint32_t n)
+{
+    if (n >= 64)
+        return {n == 64 ? 0 : v.high & ((uint64_t{1} << (n - 64)) - 1), v.low};
+    return {0, v.low & ((uint64_t{1} << n) - 1)};
+}
+
 // a * b in full.
 inline UInt128 MultiplyPortable(uint64_t a, uint64_t b)
 {

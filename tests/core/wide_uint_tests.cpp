@@ -70,6 +70,23 @@ TEST(UInt128, QuotientsAndRemaindersMatchTheCompilers)
     }
 }
 
+// Random values of every width, and the edges of each step's range of shifts.
+TEST(UInt128, ShiftsMasksAndSumsMatchTheCompilers)
+{
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 200'000; ++i) {
+        const UInt128 v{i % 5 == 0 ? 0 : rng() >> (rng() % 64), i % 4 == 0 ? ~uint64_t{0} : rng()};
+        const Native native = ToNative(v);
+        const uint32_t n = i < 128 ? static_cast<uint32_t>(i) : static_cast<uint32_t>(rng() % 128);
+        ASSERT_EQ(ShiftLeft(v, n), FromNative(native << n)) << testing::PrintToString(v) << " " << n;
+        ASSERT_EQ(ShiftRight(v, n), FromNative(native >> n)) << testing::PrintToString(v) << " " << n;
+        const Native mask = (static_cast<Native>(1) << n) - 1;
+        ASSERT_EQ(LowBits(v, n), FromNative(native & mask)) << testing::PrintToString(v) << " " << n;
+        const uint64_t addend = i % 3 == 0 ? ~uint64_t{0} - (rng() % 4) : rng() >> (rng() % 64);
+        ASSERT_EQ(v + addend, FromNative(native + addend)) << testing::PrintToString(v) << " " << addend;
+    }
+}
+
 TEST(UInt128, OrderIsThatOfTheNumbers)
 {
     const UInt128 values[] = {{0, 0}, {0, 1}, {0, ~uint64_t{0}}, {1, 0}, {1, 5}, {kTopBit, 0}, {~uint64_t{0}, 0}};
