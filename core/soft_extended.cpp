@@ -67,21 +67,9 @@ SoftExtended SoftExtended::RoundTiny(uint32_t sign, int32_t exponent, uint64_t h
 {
     // Below the normal range: the significand is shifted right until the exponent
     // is that of the denormals, 1, then rounded once at its last bit.
-    const int64_t shift = 1 - static_cast<int64_t>(exponent);
-    uint64_t kept, rest;
-    if (shift < 64) {
-        kept = high >> shift;
-        rest = (high << (64 - shift)) | (low >> shift) | ((low << (64 - shift)) != 0 ? 1 : 0);
-    } else if (shift == 64) {
-        kept = 0;
-        rest = high | (low != 0 ? 1 : 0);
-    } else if (shift < 128) {
-        kept = 0;
-        rest = (high >> (shift - 64)) | ((high << (128 - shift)) != 0 || low != 0 ? 1 : 0);
-    } else {
-        kept = 0;
-        rest = 1;
-    }
+    const UInt128 shifted = ShiftRightJam({high, low}, static_cast<uint32_t>(1 - exponent));
+    uint64_t kept = shifted.high;
+    const uint64_t rest = shifted.low;
     kept += (rest > kHalf || (rest == kHalf && (kept & 1))) ? 1 : 0;
     // Rounding up into the integer bit gives the smallest normal number.
     return Make(sign, static_cast<uint32_t>(kept >> 63), kept);
@@ -153,18 +141,9 @@ double SoftExtended::RoundSpecialToDouble(SoftExtended v)
         return std::bit_cast<double>(sign | 0x7FF0000000000000);
     // A subnormal double (or zero): the significand shifted to the grid of 2^-1074
     // and rounded once there. A carry into bit 52 gives the smallest normal double.
-    const int64_t shift = 12 - doubleField;
-    uint64_t kept, rest;
-    if (shift < 64) {
-        kept = u.significand >> shift;
-        rest = u.significand << (64 - shift);
-    } else if (shift == 64) {
-        kept = 0;
-        rest = u.significand;
-    } else {
-        kept = 0;
-        rest = 1;
-    }
+    const UInt128 shifted = ShiftRightJam({u.significand, 0}, static_cast<uint32_t>(12 - doubleField));
+    uint64_t kept = shifted.high;
+    const uint64_t rest = shifted.low;
     kept += (rest > kHalf || (rest == kHalf && (kept & 1))) ? 1 : 0;
     return std::bit_cast<double>(sign | kept);
 }

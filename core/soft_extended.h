@@ -154,22 +154,8 @@ inline SoftExtended SoftExtended::AddFinite(Unpacked a, Unpacked b)
         b = t;
     }
     // b aligned below a in 128 bits; what falls off the end leaves a sticky bit.
-    const int32_t shift = a.exponent - b.exponent;
-    uint64_t bHigh, bLow;
-    if (shift == 0) {
-        bHigh = b.significand;
-        bLow = 0;
-    } else if (shift < 64) {
-        bHigh = b.significand >> shift;
-        bLow = b.significand << (64 - shift);
-    } else if (shift < 128) {
-        bHigh = 0;
-        bLow = shift == 64 ? b.significand
-                           : (b.significand >> (shift - 64)) | ((b.significand << (128 - shift)) != 0 ? 1 : 0);
-    } else {
-        bHigh = 0;
-        bLow = 1;
-    }
+    const UInt128 bAligned = ShiftRightJam({b.significand, 0}, static_cast<uint32_t>(a.exponent - b.exponent));
+    const uint64_t bHigh = bAligned.high, bLow = bAligned.low;
     int32_t exponent = a.exponent;
     if (a.sign == b.sign) {
         uint64_t high = a.significand + bHigh;

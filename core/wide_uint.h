@@ -41,6 +41,24 @@ inline UInt128 ShiftRight(UInt128 v, uint32_t n)
     return {v.high >> n, (v.low >> n) | (v.high << (64 - n))};
 }
 
+// v shifted right by any n, with every bit shifted out of the bottom gathered
+// into the lowest bit (a sticky bit): the result still tells whether anything
+// below it was lost, which is all that rounding needs to know of those bits.
+inline UInt128 ShiftRightJam(UInt128 v, uint32_t n)
+{
+    if (n == 0)
+        return v;
+    if (n < 64) {
+        const uint64_t lost = v.low << (64 - n);
+        return {v.high >> n, (v.low >> n) | (v.high << (64 - n)) | (lost != 0 ? 1 : 0)};
+    }
+    if (n < 128) {
+        const uint64_t lost = (n == 64 ? 0 : v.high << (128 - n)) | v.low;
+        return {0, (v.high >> (n - 64)) | (lost != 0 ? 1 : 0)};
+    }
+    return {0, static_cast<uint64_t>((v.high | v.low) != 0)};
+}
+
 // v mod 2^n for 0 <= n < 128.
 inline UInt128 LowBits(UInt128 v, uint32_t n)
 {

@@ -87,6 +87,31 @@ TEST(UInt128, ShiftsMasksAndSumsMatchTheCompilers)
     }
 }
 
+// What a sticky shift must give: the plain shift, its lowest bit set when any bit
+// shifted out was set.
+Native JammedShift(Native v, uint32_t n)
+{
+    if (n >= 128)
+        return v != 0 ? 1 : 0;
+    const Native lost = n == 0 ? 0 : v & ((static_cast<Native>(1) << n) - 1);
+    return (v >> n) | (lost != 0 ? 1 : 0);
+}
+
+TEST(UInt128, StickyShiftKeepsTheTraceOfWhatFellOff)
+{
+    std::mt19937_64 rng(13);
+    for (int i = 0; i < 200'000; ++i) {
+        const uint32_t n = i < 200 ? static_cast<uint32_t>(i) : static_cast<uint32_t>(rng() % 200);
+        // A single set bit shows where the sticky bit starts; random words the rest.
+        const UInt128 v = i % 3 == 0 ? FromNative(static_cast<Native>(1) << (rng() % 128))
+                                     : UInt128{rng() >> (rng() % 64), i % 5 == 0 ? 0 : rng()};
+        ASSERT_EQ(ShiftRightJam(v, n), FromNative(JammedShift(ToNative(v), n)))
+            << testing::PrintToString(v) << " " << n;
+    }
+    EXPECT_EQ(ShiftRightJam({0, 0}, 300), (UInt128{0, 0}));
+    EXPECT_EQ(ShiftRightJam({0, 1}, 300), (UInt128{0, 1}));
+}
+
 TEST(UInt128, OrderIsThatOfTheNumbers)
 {
     const UInt128 values[] = {{0, 0}, {0, 1}, {0, ~uint64_t{0}}, {1, 0}, {1, 5}, {kTopBit, 0}, {~uint64_t{0}, 0}};
