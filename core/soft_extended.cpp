@@ -68,9 +68,7 @@ SoftExtended SoftExtended::RoundTiny(uint32_t sign, int32_t exponent, uint64_t h
     // Below the normal range: the significand is shifted right until the exponent
     // is that of the denormals, 1, then rounded once at its last bit.
     const UInt128 shifted = ShiftRightJam({high, low}, static_cast<uint32_t>(1 - exponent));
-    uint64_t kept = shifted.high;
-    const uint64_t rest = shifted.low;
-    kept += (rest > kHalf || (rest == kHalf && (kept & 1))) ? 1 : 0;
+    const uint64_t kept = RoundedToNearestEven(shifted.high, shifted.low);
     // Rounding up into the integer bit gives the smallest normal number.
     return Make(sign, static_cast<uint32_t>(kept >> 63), kept);
 }
@@ -142,9 +140,7 @@ double SoftExtended::RoundSpecialToDouble(SoftExtended v)
     // A subnormal double (or zero): the significand shifted to the grid of 2^-1074
     // and rounded once there. A carry into bit 52 gives the smallest normal double.
     const UInt128 shifted = ShiftRightJam({u.significand, 0}, static_cast<uint32_t>(12 - doubleField));
-    uint64_t kept = shifted.high;
-    const uint64_t rest = shifted.low;
-    kept += (rest > kHalf || (rest == kHalf && (kept & 1))) ? 1 : 0;
+    const uint64_t kept = RoundedToNearestEven(shifted.high, shifted.low);
     return std::bit_cast<double>(sign | kept);
 }
 

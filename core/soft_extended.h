@@ -81,6 +81,15 @@ private:
     }
     Unpacked UnpackNormal() const { return {Sign(), ExponentField(), significand_}; }
 
+    // kept + rest / 2^64 rounded to an integer: to the nearest, ties to even. A set
+    // lowest bit of rest may stand for any nonzero remainder below it (a sticky
+    // bit). Every rounding of this type is this one: only where the bits are
+    // split differs. The sum wraps to 0 when kept is all ones and rounds up.
+    static uint64_t RoundedToNearestEven(uint64_t kept, uint64_t rest)
+    {
+        return kept + ((rest > kHalf || (rest == kHalf && (kept & 1))) ? 1 : 0);
+    }
+
     // Rounds (high + low / 2^64) * 2^(exponent - kBias - 63), high's top bit set,
     // to 64 bits. low carries the bits below high; a set lowest bit may stand for
     // any nonzero remainder below it (a sticky bit).
@@ -88,8 +97,7 @@ private:
     {
         if (static_cast<uint32_t>(exponent - 1) >= kExponentMask - 1) // below the normal range, or beyond it
             return exponent < 1 ? RoundTiny(sign, exponent, high, low) : Make(sign, kExponentMask, kIntegerBit);
-        const uint64_t up = (low > kHalf || (low == kHalf && (high & 1))) ? 1 : 0;
-        const uint64_t rounded = high + up;
+        const uint64_t rounded = RoundedToNearestEven(high, low);
         if (rounded == 0) // carried out of the top bit: the next power of two, or infinity
             return exponent + 1 == kExponentMask ? Make(sign, kExponentMask, kIntegerBit)
                                                  : Make(sign, static_cast<uint32_t>(exponent + 1), kIntegerBit);
@@ -297,9 +305,8 @@ inline double RoundToDouble(SoftExtended v)
     const int32_t doubleField = field - (SoftExtended::kBias - 1023);
     if (static_cast<uint32_t>(doubleField - 1) >= 0x7FE) // subnormal or beyond the doubles; infinities and NaNs
         return SoftExtended::RoundSpecialToDouble(v);
-    uint64_t kept = v.significand_ >> 11; // 53 bits with the integer bit
-    const uint64_t rest = v.significand_ & 0x7FF;
-    kept += (rest > 0x400 || (rest == 0x400 && (kept & 1))) ? 1 : 0;
+    // 53 bits with the integer bit, rounded at the 11 below them.
+    const uint64_t kept = SoftExtended::RoundedToNearestEven(v.significand_ >> 11, v.significand_ << 53);
     // The integer bit lands on the exponent's lowest bit: a carry from rounding
     // moves the exponent up, to infinity at the top.
     const uint64_t bits = (uint64_t{v.Sign()} << 63) + (static_cast<uint64_t>(doubleField - 1) << 52) + kept;
