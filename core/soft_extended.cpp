@@ -1,67 +1,35 @@
 #include "soft_extended.h"
 
-namespace {
-
-using Unpacked = SoftExtended::Unpacked;
-
 // The value the x87 unit gives for an invalid operation without NaN operands.
-SoftExtended DefaultNaN()
+SoftExtended SoftExtended::DefaultNaN()
 {
-    return SoftExtended::FromBits(0xFFFF, 0xC000000000000000);
-}
-
-bool IsNaNPattern(SoftExtended v)
-{
-    return (v.SignExponent() & 0x7FFF) == 0x7FFF && v.Significand() != 0x8000000000000000;
-}
-
-bool IsQuiet(SoftExtended v)
-{
-    return (v.Significand() >> 62) & 1;
-}
-
-SoftExtended Quieted(SoftExtended v)
-{
-    return SoftExtended::FromBits(v.SignExponent(), v.Significand() | 0x4000000000000000);
+    return Make(1, kExponentMask, kIntegerBit | kQuietBit);
 }
 
 // The x87 rule for an operation with a NaN operand: a quiet NaN wins over a
 // signalling one; between two of the same kind the larger significand wins (on
 // equal significands, the one with the positive sign). The result is quiet.
-SoftExtended PropagateNaN(SoftExtended a, SoftExtended b)
+SoftExtended SoftExtended::PropagateNaN(SoftExtended a, SoftExtended b)
 {
-    if (!IsNaNPattern(b))
-        return Quieted(a);
-    if (!IsNaNPattern(a))
-        return Quieted(b);
-    if (IsQuiet(a) != IsQuiet(b))
-        return IsQuiet(a) ? a : b;
-    if (a.Significand() != b.Significand())
-        return Quieted(a.Significand() > b.Significand() ? a : b);
-    return Quieted(a.SignExponent() < b.SignExponent() ? a : b);
-}
-
-bool IsInfinity(SoftExtended v)
-{
-    return (v.SignExponent() & 0x7FFF) == 0x7FFF && v.Significand() == 0x8000000000000000;
-}
-
-uint32_t SignOf(SoftExtended v)
-{
-    return v.SignExponent() >> 15;
+    if (!b.IsNaN())
+        return a.Quieted();
+    if (!a.IsNaN())
+        return b.Quieted();
+    if (a.IsQuiet() != b.IsQuiet())
+        return a.IsQuiet() ? a : b;
+    if (a.significand_ != b.significand_)
+        return (a.significand_ > b.significand_ ? a : b).Quieted();
+    return (a.Sign() < b.Sign() ? a : b).Quieted();
 }
 
 // A finite nonzero value, denormals brought to a normalised significand.
-Unpacked Normalised(SoftExtended v)
+SoftExtended::Unpacked SoftExtended::Normalised() const
 {
-    const int32_t field = v.SignExponent() & 0x7FFF;
-    if (field != 0)
-        return {SignOf(v), field, v.Significand()};
-    const int lead = std::countl_zero(v.Significand());
-    return {SignOf(v), 1 - lead, v.Significand() << lead};
+    if (ExponentField() != 0)
+        return UnpackNormal();
+    const int lead = std::countl_zero(significand_);
+    return {Sign(), 1 - lead, significand_ << lead};
 }
-
-} // namespace
 
 SoftExtended SoftExtended::RoundTiny(uint32_t sign, int32_t exponent, uint64_t high, uint64_t low)
 {
@@ -77,10 +45,10 @@ SoftExtended SoftExtended::AddSpecial(SoftExtended a, SoftExtended b)
 {
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
-    if (IsInfinity(a) || IsInfinity(b)) {
-        if (IsInfinity(a) && IsInfinity(b) && a.Sign() != b.Sign())
+    if (a.IsInfinity() || b.IsInfinity()) {
+        if (a.IsInfinity() && b.IsInfinity() && a.Sign() != b.Sign())
             return DefaultNaN();
-        return IsInfinity(a) ? a : b;
+        return a.IsInfinity() ? a : b;
     }
     if (a.IsZero() && b.IsZero())
         return Make(a.Sign() & b.Sign(), 0, 0);
@@ -88,7 +56,7 @@ SoftExtended SoftExtended::AddSpecial(SoftExtended a, SoftExtended b)
         return b;
     if (b.IsZero())
         return a;
-    return AddFinite(Normalised(a), Normalised(b));
+    return AddFinite(a.Normalised(), b.Normalised());
 }
 
 SoftExtended SoftExtended::MulSpecial(SoftExtended a, SoftExtended b)
@@ -96,14 +64,14 @@ SoftExtended SoftExtended::MulSpecial(SoftExtended a, SoftExtended b)
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     const uint32_t sign = a.Sign() ^ b.Sign();
-    if (IsInfinity(a) || IsInfinity(b)) {
+    if (a.IsInfinity() || b.IsInfinity()) {
         if (a.IsZero() || b.IsZero())
             return DefaultNaN();
         return Make(sign, kExponentMask, kIntegerBit);
     }
     if (a.IsZero() || b.IsZero())
         return Make(sign, 0, 0);
-    return MulFinite(Normalised(a), Normalised(b));
+    return MulFinite(a.Normalised(), b.Normalised());
 }
 
 SoftExtended SoftExtended::DivSpecial(SoftExtended a, SoftExtended b)
@@ -111,32 +79,33 @@ SoftExtended SoftExtended::DivSpecial(SoftExtended a, SoftExtended b)
     if (a.IsNaN() || b.IsNaN())
         return PropagateNaN(a, b);
     const uint32_t sign = a.Sign() ^ b.Sign();
-    if (IsInfinity(a))
-        return IsInfinity(b) ? DefaultNaN() : Make(sign, kExponentMask, kIntegerBit);
-    if (IsInfinity(b))
+    if (a.IsInfinity())
+        return b.IsInfinity() ? DefaultNaN() : Make(sign, kExponentMask, kIntegerBit);
+    if (b.IsInfinity())
         return Make(sign, 0, 0);
     if (b.IsZero())
         return a.IsZero() ? DefaultNaN() : Make(sign, kExponentMask, kIntegerBit);
     if (a.IsZero())
         return Make(sign, 0, 0);
-    return DivFinite(Normalised(a), Normalised(b));
+    return DivFinite(a.Normalised(), b.Normalised());
 }
 
 double SoftExtended::RoundSpecialToDouble(SoftExtended v)
 {
     const uint64_t sign = uint64_t{v.Sign()} << 63;
     if (v.ExponentField() == kExponentMask) {
-        if (v.significand_ == kIntegerBit)
-            return std::bit_cast<double>(sign | 0x7FF0000000000000);
+        if (v.IsInfinity())
+            return std::bit_cast<double>(sign | kDoubleInfinity);
         // A NaN keeps its sign and the top of its payload, made quiet.
-        return std::bit_cast<double>(sign | 0x7FF8000000000000 | ((v.significand_ >> 11) & 0xFFFFFFFFFFFFF));
+        return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
+                                     ((v.significand_ >> 11) & kDoubleFractionMask));
     }
     if (v.IsZero())
         return std::bit_cast<double>(sign);
-    const Unpacked u = Normalised(v);
-    const int64_t doubleField = int64_t{u.exponent} - (kBias - 1023);
-    if (doubleField >= 0x7FF)
-        return std::bit_cast<double>(sign | 0x7FF0000000000000);
+    const Unpacked u = v.Normalised();
+    const int64_t doubleField = int64_t{u.exponent} - (kBias - kDoubleBias);
+    if (doubleField >= kDoubleExponentMask)
+        return std::bit_cast<double>(sign | kDoubleInfinity);
     // A subnormal double (or zero): the significand shifted to the grid of 2^-1074
     // and rounded once there. A carry into bit 52 gives the smallest normal double.
     const UInt128 shifted = ShiftRightJam({u.significand, 0}, static_cast<uint32_t>(12 - doubleField));

@@ -59,6 +59,14 @@ private:
     static constexpr uint64_t kQuietBit = uint64_t{1} << 62;
     static constexpr uint64_t kHalf = uint64_t{1} << 63;
 
+    // The double format: a sign, an 11-bit exponent field biased by 1023 and a
+    // 52-bit fraction.
+    static constexpr uint32_t kDoubleExponentMask = 0x7FF;
+    static constexpr int32_t kDoubleBias = 1023;
+    static constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << 52) - 1;
+    static constexpr uint64_t kDoubleInfinity = uint64_t{kDoubleExponentMask} << 52;
+    static constexpr uint64_t kDoubleQuietBit = uint64_t{1} << 51;
+
     static SoftExtended Make(uint32_t sign, uint32_t exponentField, uint64_t significand)
     {
         SoftExtended v;
@@ -72,6 +80,13 @@ private:
     int32_t ExponentField() const { return exponent_; }
     bool IsNaN() const { return ExponentField() == kExponentMask && significand_ != kIntegerBit; }
     bool IsZero() const { return ExponentField() == 0 && significand_ == 0; }
+    bool IsInfinity() const { return ExponentField() == kExponentMask && significand_ == kIntegerBit; }
+    bool IsQuiet() const { return (significand_ & kQuietBit) != 0; }
+    SoftExtended Quieted() const
+    {
+        return Make(Sign(), static_cast<uint32_t>(ExponentField()), significand_ | kQuietBit);
+    }
+    Unpacked Normalised() const;
 
     // Both operands are finite with normal encodings: the inline paths apply.
     static bool BothNormal(SoftExtended a, SoftExtended b)
@@ -104,6 +119,8 @@ private:
         return Make(sign, static_cast<uint32_t>(exponent), rounded);
     }
 
+    static SoftExtended DefaultNaN();
+    static SoftExtended PropagateNaN(SoftExtended a, SoftExtended b);
     static SoftExtended RoundTiny(uint32_t sign, int32_t exponent, uint64_t high, uint64_t low);
     static SoftExtended AddFinite(Unpacked a, Unpacked b);
     static SoftExtended MulFinite(Unpacked a, Unpacked b);
@@ -126,13 +143,13 @@ private:
 inline SoftExtended::SoftExtended(double value)
 {
     const uint64_t bits = std::bit_cast<uint64_t>(value);
-    const uint32_t field = static_cast<uint32_t>(bits >> 52) & 0x7FF;
-    const uint64_t fraction = bits & 0xFFFFFFFFFFFFF;
+    const uint32_t field = static_cast<uint32_t>(bits >> 52) & kDoubleExponentMask;
+    const uint64_t fraction = bits & kDoubleFractionMask;
     sign_ = static_cast<uint32_t>(bits >> 63);
-    if (field - 1 < 0x7FE) { // normal
+    if (field - 1 < kDoubleExponentMask - 1) { // normal
         significand_ = kIntegerBit | (fraction << 11);
-        exponent_ = static_cast<int32_t>(field) + (kBias - 1023);
-    } else if (field == 0x7FF) { // infinity, or a NaN (made quiet, as loading one does)
+        exponent_ = static_cast<int32_t>(field) + (kBias - kDoubleBias);
+    } else if (field == kDoubleExponentMask) { // infinity, or a NaN (made quiet, as loading one does)
         significand_ = kIntegerBit | (fraction == 0 ? 0 : kQuietBit | (fraction << 11));
         exponent_ = kExponentMask;
     } else if (fraction == 0) {
@@ -302,8 +319,9 @@ inline double RoundToDouble(SoftExtended v)
 {
     const int32_t field = v.ExponentField();
     // Double exponent field of a normal result, before rounding.
-    const int32_t doubleField = field - (SoftExtended::kBias - 1023);
-    if (static_cast<uint32_t>(doubleField - 1) >= 0x7FE) // subnormal or beyond the doubles; infinities and NaNs
+    const int32_t doubleField = field - (SoftExtended::kBias - SoftExtended::kDoubleBias);
+    if (static_cast<uint32_t>(doubleField - 1) >=
+        SoftExtended::kDoubleExponentMask - 1) // subnormal or beyond the doubles; infinities and NaNs
         return SoftExtended::RoundSpecialToDouble(v);
     // 53 bits with the integer bit, rounded at the 11 below them.
     const uint64_t kept = SoftExtended::RoundedToNearestEven(v.significand_ >> 11, v.significand_ << 53);
