@@ -31,8 +31,6 @@ public:
     // Shows the main window and dispatches events until it has closed.
     void Run();
 
-    QWidget* MainForm() const { return mainForm_; }
-
     // The application's exception display: the message in a modal box.
     void ShowException(const Exception& exception);
     // Shows the exception being handled, whatever its kind.

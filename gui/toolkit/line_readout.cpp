@@ -23,12 +23,6 @@ double SquaredDistance(QPointF a, QPointF b)
 
 } // namespace
 
-QPointF TPlotMapping::PixelOf(double x, double y) const
-{
-    return {plot.left() + (x - xLow) / (xHigh - xLow) * plot.width(),
-            plot.bottom() - (y - yLow) / (yHigh - yLow) * plot.height()};
-}
-
 QPointF TPlotMapping::ValueAt(QPointF pixel) const
 {
     return {xLow + (pixel.x() - plot.left()) / plot.width() * (xHigh - xLow),

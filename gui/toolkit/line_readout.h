@@ -12,7 +12,6 @@ struct TPlotMapping {
     QRectF plot;
     double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
 
-    QPointF PixelOf(double x, double y) const;
     QPointF ValueAt(QPointF pixel) const;
 };
 
