@@ -160,27 +160,36 @@ void TChart::SetBackWallFilled(bool filled)
     chart()->setPlotAreaBackgroundVisible(filled);
 }
 
-void TChart::TakeInNewSeries() const
+// The series it follows would tell a chart half gone of their deletion.
+TChart::~TChart()
 {
-    std::erase_if(lines_, [](const TLine& l) {
-        if (!l.series)
-            delete l.drawn;
-        return !l.series;
+    for (const TLine& line : lines_)
+        disconnect(line.series, nullptr, this, nullptr);
+}
+
+void TChart::AddSeries(TLineSeries* series)
+{
+    if (std::any_of(lines_.begin(), lines_.end(), [series](const TLine& l) { return l.series == series; }))
+        return;
+    auto* drawn = new QLineSeries;
+    chart()->addSeries(drawn);
+    drawn->attachAxis(axisX_);
+    drawn->attachAxis(axisY_);
+    lines_.push_back({series, drawn, true});
+    Follow(lines_.back());
+}
+
+// The pointer is compared, never followed: the series is being deleted.
+void TChart::RemoveSeries(const TLineSeries* series)
+{
+    std::erase_if(lines_, [this, series](const TLine& l) {
+        if (l.series != series)
+            return false;
+        chart()->removeSeries(l.drawn);
+        delete l.drawn;
+        return true;
     });
-    const auto children = findChildren<TLineSeries*>(Qt::FindDirectChildrenOnly);
-    for (TLineSeries* series : children) {
-        const bool known =
-            std::any_of(lines_.begin(), lines_.end(), [series](const TLine& l) { return l.series == series; });
-        if (known)
-            continue;
-        auto* drawn = new QLineSeries;
-        chart()->addSeries(drawn);
-        drawn->attachAxis(axisX_);
-        drawn->attachAxis(axisY_);
-        lines_.push_back({series, drawn, true});
-        // Taking in changes what the chart draws, never what it shows as data.
-        const_cast<TChart*>(this)->Follow(lines_.back());
-    }
+    ScheduleRefresh();
 }
 
 void TChart::Follow(TLine& line)
@@ -197,6 +206,7 @@ void TChart::Follow(TLine& line)
         ScheduleRefresh();
     });
     connect(series, &TLineSeries::PointsChanged, this, [this, series] { PointsChanged(series); });
+    connect(series, &QObject::destroyed, this, [this, series] { RemoveSeries(series); });
     ScheduleRefresh();
 }
 
@@ -212,7 +222,6 @@ void TChart::ApplyLook(const TLine& line)
 
 TLineSeries* TChart::GetSeries(int32_t index) const
 {
-    TakeInNewSeries();
     if (index < 0 || index >= SeriesCount())
         return nullptr;
     return lines_[static_cast<size_t>(index)].series;
@@ -220,29 +229,20 @@ TLineSeries* TChart::GetSeries(int32_t index) const
 
 int32_t TChart::SeriesCount() const
 {
-    TakeInNewSeries();
     return static_cast<int32_t>(lines_.size());
 }
 
 int32_t TChart::CountActive() const
 {
-    TakeInNewSeries();
     return static_cast<int32_t>(
         std::count_if(lines_.begin(), lines_.end(), [](const TLine& l) { return l.series->Active(); }));
 }
 
 QLineSeries* TChart::DrawnSeries(int32_t index) const
 {
-    TakeInNewSeries();
     if (index < 0 || index >= SeriesCount())
         return nullptr;
     return lines_[static_cast<size_t>(index)].drawn;
-}
-
-void TChart::showEvent(QShowEvent* event)
-{
-    TakeInNewSeries();
-    QChartView::showEvent(event);
 }
 
 void TChart::PointsChanged(TLineSeries* series)
@@ -275,7 +275,6 @@ void TChart::RedrawAll()
 
 void TChart::Refresh()
 {
-    TakeInNewSeries();
     refreshPending_ = false;
     // A pixel column needs at most four points; the plot is never wider than
     // the chart.

@@ -2,7 +2,6 @@
 
 #include <QChartView>
 #include <QColor>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -19,8 +18,8 @@ class QRubberBand;
 class QValueAxis;
 
 // A line chart with a title and the series its design creates as its children,
-// in their order. The chart takes in a series it finds among its children on
-// first use and follows it by its signals. Changes to the series are drawn once
+// in their order. Each series joins the chart when it is created (AddSeries) and
+// the chart follows it by its signals until it is deleted. Changes to the series are drawn once
 // the current command has returned to the event loop (or at Refresh): a run
 // hands each line all its points in one go, which keeps long lines quick.
 //
@@ -29,7 +28,7 @@ class QValueAxis;
 // button, and zooms about the pointer with the wheel; the lines are thinned
 // again for every visible range. Hovering near a line reads out its nearest
 // point in a tip beside the pointer. The context menu copies the picture or saves it as PNG or SVG.
-class TChart : public QChartView {
+class TChart : public QChartView, public TSeriesOwner {
     Q_OBJECT
     Q_PROPERTY(QString ChartTitle READ ChartTitle WRITE SetChartTitle)
     Q_PROPERTY(QColor BackWallColor READ BackWallColor WRITE SetBackWallColor)
@@ -37,6 +36,7 @@ class TChart : public QChartView {
 
 public:
     explicit TChart(QWidget* parent = nullptr);
+    ~TChart() override;
 
     QString ChartTitle() const;
     void SetChartTitle(const QString& title);
@@ -45,6 +45,8 @@ public:
     bool BackWallFilled() const { return backWallFilled_; }
     void SetBackWallFilled(bool filled);
 
+    // Draws the series after those it has; a series it has already stays where it is.
+    void AddSeries(TLineSeries* series) override;
     // The series at `index` from 0, active or not; nullptr past the last.
     TLineSeries* GetSeries(int32_t index) const;
     int32_t SeriesCount() const;
@@ -78,7 +80,6 @@ public:
     bool SaveImageAs(const QString& fileName);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -88,14 +89,13 @@ protected:
 
 private:
     struct TLine {
-        QPointer<TLineSeries> series; // null once the series is deleted
+        TLineSeries* series;
         QLineSeries* drawn;
         bool stale; // its points changed since they were last drawn
     };
 
-    // Takes in the series created as children since the last call.
-    void TakeInNewSeries() const;
     void Follow(TLine& line);
+    void RemoveSeries(const TLineSeries* series);
     void ApplyLook(const TLine& line);
     void PointsChanged(TLineSeries* series);
     void ScheduleRefresh();
@@ -117,7 +117,7 @@ private:
     QRubberBand* rubberBand_ = nullptr;
     QLabel* readout_ = nullptr;
 
-    mutable std::vector<TLine> lines_;
+    std::vector<TLine> lines_;
     QValueAxis* axisX_;
     QValueAxis* axisY_;
     QColor backWallColor_ = Qt::white;

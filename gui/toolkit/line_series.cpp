@@ -14,6 +14,8 @@ bool ByX(const QPointF& a, const QPointF& b)
 TLineSeries::TLineSeries(QWidget* parent) : QWidget(parent)
 {
     hide();
+    if (auto* owner = dynamic_cast<TSeriesOwner*>(parent))
+        owner->AddSeries(this);
 }
 
 void TLineSeries::SetTitle(const QString& title)

@@ -14,12 +14,24 @@ using TColor = uint32_t;
 // The colour to pass to AddXY for a point drawn in its series' colour.
 constexpr TColor clDefaultColor = 0x20000000;
 
+class TLineSeries;
+
+// A widget that draws the series created as its children (a chart): each such
+// series hands itself to its parent when it is created.
+class TSeriesOwner {
+public:
+    virtual void AddSeries(TLineSeries* series) = 0;
+
+protected:
+    ~TSeriesOwner() = default;
+};
+
 // The x values of a line, in ascending order. Lines over the same arguments
 // share one block of them.
 using TSharedValues = std::shared_ptr<const std::vector<double>>;
 
 // One line of a TChart, created in the chart's design as a child of the chart
-// (it shows nothing itself). It keeps every point it is given, ordered by
+// (it shows nothing itself), which it joins at once. It keeps every point it is given, ordered by
 // ascending x, as an x block (perhaps shared) and its y values, and tells whoever draws it of each change by its
 // signals; the chart draws what an inactive series holds never, and draws a long line from a thinned copy (see
 // ThinForDrawing).

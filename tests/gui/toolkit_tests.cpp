@@ -204,6 +204,18 @@ TEST_F(ChartWithSeries, ListsItsSeriesInTheOrderOfCreation)
     EXPECT_EQ(chart.CountActive(), 1);
 }
 
+TEST_F(ChartWithSeries, ADeletedSeriesLeavesTheChart)
+{
+    active->AddXY(1, 1);
+    delete active;
+    EXPECT_EQ(chart.SeriesCount(), 1);
+    EXPECT_EQ(chart.GetSeries(0), inactive);
+    EXPECT_EQ(chart.CountActive(), 0);
+    EXPECT_EQ(chart.chart()->series().size(), 1) << "its line is no longer drawn";
+    chart.Refresh();
+    EXPECT_FALSE(chart.AxisX()->isVisible());
+}
+
 TEST_F(ChartWithSeries, OrdersPointsByAscendingXKeepingTheOrderOfEqualOnes)
 {
     for (double x : {3.0, 1.0, 2.0})
