@@ -175,8 +175,8 @@ void BM_ChartReadout(benchmark::State& state)
     TChart* chart = Form1->Chart1;
     const TLineSeries* series = chart->GetSeries(1);
     const int32_t middle = series->Count() / 2;
-    const QPointF inChart =
-        chart->chart()->mapToPosition(QPointF(series->XValue(middle), series->YValue(middle)), chart->DrawnSeries(1));
+    // Every line is drawn on the same axes.
+    const QPointF inChart = chart->chart()->mapToPosition(QPointF(series->XValue(middle), series->YValue(middle)));
     const QPoint pointer = chart->mapFromScene(chart->chart()->mapToScene(inChart));
     if (chart->ReadoutAt(pointer).isEmpty())
         state.SkipWithError("no line under the pointer");

@@ -238,13 +238,6 @@ int32_t TChart::CountActive() const
         std::count_if(lines_.begin(), lines_.end(), [](const TLine& l) { return l.series->Active(); }));
 }
 
-QLineSeries* TChart::DrawnSeries(int32_t index) const
-{
-    if (index < 0 || index >= SeriesCount())
-        return nullptr;
-    return lines_[static_cast<size_t>(index)].drawn;
-}
-
 void TChart::PointsChanged(TLineSeries* series)
 {
     // New points are shown whole.

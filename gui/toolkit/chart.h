@@ -57,8 +57,6 @@ public:
 
     QValueAxis* AxisX() const { return axisX_; }
     QValueAxis* AxisY() const { return axisY_; }
-    // The Qt series that draws the series at `index`, for inspection.
-    QLineSeries* DrawnSeries(int32_t index) const;
 
     // Shows only the values in `range` (x from left() to right(), y from
     // top() up to bottom()); drawn at the next Refresh.

@@ -91,16 +91,6 @@ std::span<const double> TLineSeries::YValues() const
     return ys_;
 }
 
-std::vector<QPointF> TLineSeries::Points() const
-{
-    const std::span<const double> xs = XValues(), ys = YValues();
-    std::vector<QPointF> points;
-    points.reserve(ys.size());
-    for (size_t k = 0; k < ys.size(); ++k)
-        points.emplace_back(xs[k], ys[k]);
-    return points;
-}
-
 // Ordering the points as they come in would cost a search and a move per point;
 // ordering the new ones at once and merging gives the same order: the sort and
 // the merge are stable, so among equal x the earlier point stays first.

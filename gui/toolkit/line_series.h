@@ -76,8 +76,6 @@ public:
     // The points' x values in ascending order, and their y values.
     std::span<const double> XValues() const;
     std::span<const double> YValues() const;
-    // A copy of every point, in ascending x.
-    std::vector<QPointF> Points() const;
 
 signals:
     // Points were added or removed.

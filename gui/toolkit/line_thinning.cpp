@@ -91,15 +91,3 @@ std::vector<QPointF> ThinForDrawing(std::span<const double> xs, std::span<const 
     }
     return kept;
 }
-
-std::vector<QPointF> ThinForDrawing(const std::vector<QPointF>& points, int columns)
-{
-    std::vector<double> xs, ys;
-    xs.reserve(points.size());
-    ys.reserve(points.size());
-    for (const QPointF& p : points) {
-        xs.push_back(p.x());
-        ys.push_back(p.y());
-    }
-    return ThinForDrawing(xs, ys, columns);
-}

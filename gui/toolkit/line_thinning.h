@@ -12,4 +12,3 @@
 // Points not finite are left out. The line is (xs[k], ys[k]), xs in ascending
 // order; it is read in place.
 std::vector<QPointF> ThinForDrawing(std::span<const double> xs, std::span<const double> ys, int columns);
-std::vector<QPointF> ThinForDrawing(const std::vector<QPointF>& points, int columns);

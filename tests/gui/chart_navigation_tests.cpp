@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 
+#include "chart_inspection.h"
 #include "gui_test_support.h"
 #include "toolkit/chart.h"
 #include "toolkit/conversions.h"
@@ -55,7 +56,7 @@ protected:
     // Where the value (x, y) is drawn, in the coordinates of the chart's surface.
     QPoint PixelOf(double x, double y)
     {
-        const QPointF inChart = chart_.chart()->mapToPosition(QPointF(x, y), chart_.DrawnSeries(0));
+        const QPointF inChart = chart_.chart()->mapToPosition(QPointF(x, y), DrawnSeries(chart_, 0));
         return chart_.mapFromScene(chart_.chart()->mapToScene(inChart));
     }
 
@@ -76,11 +77,11 @@ protected:
 
 TEST_F(LongLineChart, ARectangleDraggedDownRightZoomsInAndShowsTheRealPoints)
 {
-    ASSERT_LT(chart_.DrawnSeries(0)->count(), 10000) << "thinned while it shows every point";
+    ASSERT_LT(DrawnSeries(chart_, 0)->count(), 10000) << "thinned while it shows every point";
     Drag(Qt::LeftButton, PixelOf(400'000, 1), PixelOf(500'000, -1));
     ASSERT_TRUE(chart_.Zoomed());
-    EXPECT_LT(chart_.DrawnSeries(0)->count(), 10000) << "a hundred thousand points in view: thinned again";
-    for (const QPointF& p : chart_.DrawnSeries(0)->points())
+    EXPECT_LT(DrawnSeries(chart_, 0)->count(), 10000) << "a hundred thousand points in view: thinned again";
+    for (const QPointF& p : DrawnSeries(chart_, 0)->points())
         ASSERT_TRUE(p.x() >= chart_.AxisX()->min() - 1 && p.x() <= chart_.AxisX()->max() + 1) << p.x();
     Drag(Qt::LeftButton, PixelOf(450'000, 1), PixelOf(455'000, -1));
     Drag(Qt::LeftButton, PixelOf(452'000, 1), PixelOf(452'200, -1));
@@ -88,7 +89,7 @@ TEST_F(LongLineChart, ARectangleDraggedDownRightZoomsInAndShowsTheRealPoints)
     EXPECT_NEAR(low, 452'000, 10);
     EXPECT_NEAR(high, 452'200, 10);
     // Every point in view is drawn, and one beyond each edge.
-    const QList<QPointF> drawn = chart_.DrawnSeries(0)->points();
+    const QList<QPointF> drawn = DrawnSeries(chart_, 0)->points();
     const int inView = static_cast<int>(std::floor(high) - std::ceil(low)) + 1;
     EXPECT_EQ(drawn.size(), inView + 2);
     for (const QPointF& p : drawn) {
@@ -101,14 +102,14 @@ TEST_F(LongLineChart, ARectangleDraggedDownRightZoomsInAndShowsTheRealPoints)
 TEST_F(LongLineChart, ARectangleDraggedUpLeftUndoesTheZoom)
 {
     const double fullLow = chart_.AxisX()->min(), fullHigh = chart_.AxisX()->max();
-    const int fullDrawn = static_cast<int>(chart_.DrawnSeries(0)->count());
+    const int fullDrawn = static_cast<int>(DrawnSeries(chart_, 0)->count());
     Drag(Qt::LeftButton, PixelOf(200'000, 0.5), PixelOf(300'000, -0.5));
     ASSERT_TRUE(chart_.Zoomed());
     Drag(Qt::LeftButton, PixelOf(280'000, -0.4), PixelOf(220'000, 0.4));
     EXPECT_FALSE(chart_.Zoomed());
     EXPECT_EQ(chart_.AxisX()->min(), fullLow);
     EXPECT_EQ(chart_.AxisX()->max(), fullHigh);
-    EXPECT_EQ(chart_.DrawnSeries(0)->count(), fullDrawn);
+    EXPECT_EQ(DrawnSeries(chart_, 0)->count(), fullDrawn);
 }
 
 TEST_F(LongLineChart, ADragThatIsNotARectangleDownRightDoesNotZoom)
@@ -128,7 +129,7 @@ TEST_F(LongLineChart, TheRightButtonScrollsAndRethinsTheNewRange)
     const double shift = chart_.AxisX()->min() - low;
     EXPECT_LT(shift, 0) << "dragging right shows what lies left";
     EXPECT_NEAR(chart_.AxisX()->max() - chart_.AxisX()->min(), high - low, 1e-6 * (high - low));
-    const QList<QPointF> drawn = chart_.DrawnSeries(0)->points();
+    const QList<QPointF> drawn = DrawnSeries(chart_, 0)->points();
     ASSERT_FALSE(drawn.isEmpty());
     EXPECT_LE(drawn.front().x(), chart_.AxisX()->min());
     EXPECT_GE(drawn.back().x(), chart_.AxisX()->max());
@@ -140,7 +141,7 @@ TEST_F(LongLineChart, TheWheelZoomsAboutThePointer)
     const QPoint pointer = PixelOf(250'000, 0);
     const double low = chart_.AxisX()->min(), high = chart_.AxisX()->max();
     const double under =
-        chart_.chart()->mapToValue(chart_.chart()->mapFromScene(chart_.mapToScene(pointer)), chart_.DrawnSeries(0)).x();
+        chart_.chart()->mapToValue(chart_.chart()->mapFromScene(chart_.mapToScene(pointer)), DrawnSeries(chart_, 0)).x();
     QWheelEvent wheel(pointer, Surface()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(Surface(), &wheel);
@@ -163,7 +164,7 @@ TEST_F(LongLineChart, HoveringNearALineReadsOutItsNearestPointFromAllItsPoints)
     EXPECT_EQ(text, "A[1]\nX = " + FloatToStr(x) + "\nY = " + FloatToStr(-2));
     const double pixel = (chart_.AxisX()->max() - chart_.AxisX()->min()) / chart_.chart()->plotArea().width();
     EXPECT_LE(std::abs(x - 123'457), pixel);
-    const QList<QPointF> drawn = chart_.DrawnSeries(1)->points();
+    const QList<QPointF> drawn = DrawnSeries(chart_, 1)->points();
     EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [x](const QPointF& p) { return p.x() == x; }), 0)
         << "a point the thinned drawing does not hold";
 

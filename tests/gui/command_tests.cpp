@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "calculation.h"
+#include "chart_inspection.h"
 #include "gui_test_support.h"
 #include "outcome_messages.h"
 #include "storage_limit.h"
@@ -35,7 +36,7 @@ protected:
 
     static bool Ascending(const TLineSeries* series)
     {
-        const auto& p = series->Points();
+        const auto& p = PointsOf(*series);
         return std::is_sorted(p.begin(), p.end(), [](auto& a, auto& b) { return a.x() < b.x(); });
     }
 };
@@ -111,8 +112,8 @@ TEST_F(Commands, ExecuteDrawsFourLinesOfTwentyPoints)
         EXPECT_EQ(series->XValue(0), -2.0);
         EXPECT_EQ(series->XValue(19), 2.75);
         EXPECT_EQ(FloatToStrF(series->YValue(11), ffGeneral, 6, 5), Form1->StringGrid1->Cells(i + 1, 12).Text());
-        EXPECT_EQ(chart->DrawnSeries(i)->count(), 20) << "drawn whole";
-        EXPECT_TRUE(chart->DrawnSeries(i)->isVisible());
+        EXPECT_EQ(DrawnSeries(*chart, i)->count(), 20) << "drawn whole";
+        EXPECT_TRUE(DrawnSeries(*chart, i)->isVisible());
     }
     for (int i = 4; i < 7; ++i) {
         EXPECT_EQ(chart->GetSeries(i)->Count(), 0);
@@ -315,7 +316,7 @@ TEST_P(ParameterCount, GridShowsEveryColumnAndTheChartAtMostSevenLines)
         const TLineSeries* series = chart->GetSeries(i);
         EXPECT_EQ(series->Count(), i < P ? 20 : 0) << i;
         EXPECT_EQ(series->Title(), i < P ? "A[" + QString::number(i) + "]" : QString()) << i;
-        EXPECT_EQ(chart->DrawnSeries(i)->isVisible(), i < 4) << "only the active ones are drawn";
+        EXPECT_EQ(DrawnSeries(*chart, i)->isVisible(), i < 4) << "only the active ones are drawn";
     }
     EXPECT_EQ(chart->CountActive(), 4);
 }
@@ -421,7 +422,7 @@ TEST_F(Commands, ALongRunKeepsEveryPointAndDrawsAThinnedLine)
         EXPECT_EQ(series->Count(), 100000) << i;
         EXPECT_TRUE(Ascending(series));
     }
-    const QLineSeries* drawn = Form1->Chart1->DrawnSeries(0);
+    const QLineSeries* drawn = DrawnSeries(*Form1->Chart1, 0);
     EXPECT_GT(drawn->count(), 100);
     EXPECT_LT(drawn->count(), 20000);
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "chart_inspection.h"
 #include "unitfentra.h"
 
 void PrintTo(const QString& text, std::ostream* os)
@@ -75,7 +76,7 @@ TWindowState StateOfWindow()
             state.cells << grid->Cells(col, row);
     for (int i = 0; i < Form1->Chart1->SeriesCount(); ++i) {
         const TLineSeries* series = Form1->Chart1->GetSeries(i);
-        state.series.push_back({series->Title(), series->Points()});
+        state.series.push_back({series->Title(), PointsOf(*series)});
     }
     return state;
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 
+#include "chart_inspection.h"
 #include "gui_test_support.h"
 #include "toolkit/application.h"
 #include "toolkit/chart.h"
@@ -223,7 +224,7 @@ TEST_F(ChartWithSeries, OrdersPointsByAscendingXKeepingTheOrderOfEqualOnes)
     active->AddXY(2.0, 99);
     active->AddXY(0.5, 5);
     const std::vector<QPointF> expected = {{0.5, 5}, {1, 10}, {2, 20}, {2, 99}, {3, 30}};
-    EXPECT_EQ(active->Points(), expected);
+    EXPECT_EQ(PointsOf(*active), expected);
     EXPECT_EQ(active->Count(), 5);
     EXPECT_EQ(active->XValue(3), 2.0);
     EXPECT_EQ(active->YValue(3), 99.0);
@@ -236,11 +237,11 @@ TEST_F(ChartWithSeries, DrawsActiveSeriesOnlyAfterTheCommandReturns)
     active->AddXY(1, 1);
     active->AddXY(2, 4);
     inactive->AddXY(1, 100);
-    EXPECT_EQ(chart.DrawnSeries(0)->count(), 0) << "drawn in one go later";
+    EXPECT_EQ(DrawnSeries(chart, 0)->count(), 0) << "drawn in one go later";
     QCoreApplication::processEvents();
-    EXPECT_EQ(chart.DrawnSeries(0)->count(), 2);
-    EXPECT_TRUE(chart.DrawnSeries(0)->isVisible());
-    EXPECT_FALSE(chart.DrawnSeries(1)->isVisible());
+    EXPECT_EQ(DrawnSeries(chart, 0)->count(), 2);
+    EXPECT_TRUE(DrawnSeries(chart, 0)->isVisible());
+    EXPECT_FALSE(DrawnSeries(chart, 1)->isVisible());
     EXPECT_LT(chart.AxisY()->max(), 100) << "the axes ignore inactive series";
 }
 
