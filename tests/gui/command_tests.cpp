@@ -8,7 +8,6 @@
 #include "calculation.h"
 #include "chart_inspection.h"
 #include "gui_test_support.h"
-#include "outcome_messages.h"
 #include "storage_limit.h"
 #include "window_fixture.h"
 #include "x87_precision.h"
@@ -187,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Commands, NoStorageShowsTheRunsReasonAndChangesNothing)
 {
     Execute();
-    for (const char* da : {"0", "-1"}) {
+    const std::pair<const char*, QString> cases[] = {
+        {"0", "Число значений параметра (Ak - An) / Da + 1 не определено: проверьте An, Ak и шаг Da!"},
+        {"-1", "Число значений параметра (Ak - An) / Da + 1 отрицательно: проверьте An, Ak и шаг Da!"},
+    };
+    for (const auto& [da, message] : cases) {
         TInputs inputs;
         inputs.Da = da;
         EnterInputs(inputs);
@@ -195,7 +198,7 @@ TEST_F(Commands, NoStorageShowsTheRunsReasonAndChangesNothing)
         TCalcResult result;
         ASSERT_EQ(RunCalculation(run, result, StorageLimitBytes()), coNoStorage) << da;
         SCOPED_TRACE(da);
-        ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, run, result)));
+        ExpectExecuteRefusedWith(message);
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "calculation.h"
 #include "gui_test_support.h"
-#include "outcome_messages.h"
 #include "storage_limit.h"
 #include "window_fixture.h"
 
@@ -72,6 +71,7 @@ struct StorageCase {
     const char* name;
     TInputs inputs;
     TCalcInput run; // the same inputs as numbers
+    QString message;
 };
 
 void PrintTo(const StorageCase& c, std::ostream* os)
@@ -88,25 +88,35 @@ TEST_P(StorageRefusals, ShowTheStorageMessageAndChangeNothing)
     TCalcResult result;
     ASSERT_EQ(RunCalculation(GetParam().run, result, StorageLimitBytes()), coNoStorage);
     EnterInputs(GetParam().inputs);
-    ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, GetParam().run, result)));
+    ExpectExecuteRefusedWith(GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StorageRefusals,
     testing::Values(
-        StorageCase{"ZeroStep", With([](TInputs& in) { in.Da = "0"; }), {-2, 0.25, 1, 4, 0, 0, 8, 0.00001, 20, 50}},
-        StorageCase{
-            "ReversedRange", With([](TInputs& in) { in.An = "7"; }), {-2, 0.25, 7, 4, 1, 0, 8, 0.00001, 20, 50}},
+        StorageCase{"ZeroStep",
+                    With([](TInputs& in) { in.Da = "0"; }),
+                    {-2, 0.25, 1, 4, 0, 0, 8, 0.00001, 20, 50},
+                    "Число значений параметра (Ak - An) / Da + 1 не определено: проверьте An, Ak и шаг Da!"},
+        StorageCase{"ReversedRange",
+                    With([](TInputs& in) { in.An = "7"; }),
+                    {-2, 0.25, 7, 4, 1, 0, 8, 0.00001, 20, 50},
+                    "Число значений параметра (Ak - An) / Da + 1 отрицательно: проверьте An, Ak и шаг Da!"},
         StorageCase{"CountBeyond32Bits",
                     With([](TInputs& in) { in.Da = "1e-300"; }),
-                    {-2, 0.25, 1, 4, 1e-300, 0, 8, 0.00001, 20, 50}},
-        StorageCase{"NegativeN", With([](TInputs& in) { in.N = "-1"; }), {-2, 0.25, 1, 4, 1, 0, 8, 0.00001, -1, 50}},
+                    {-2, 0.25, 1, 4, 1e-300, 0, 8, 0.00001, 20, 50},
+                    "Число значений параметра (Ak - An) / Da + 1 слишком велико: проверьте An, Ak и шаг Da!"},
+        StorageCase{"NegativeN",
+                    With([](TInputs& in) { in.N = "-1"; }),
+                    {-2, 0.25, 1, 4, 1, 0, 8, 0.00001, -1, 50},
+                    "Число значений аргумента N не может быть отрицательным!"},
         StorageCase{"Terabytes",
                     With([](TInputs& in) {
                         in.N = "2000000000";
                         in.Da = "0,000001";
                     }),
-                    {-2, 0.25, 1, 4, 0.000001, 0, 8, 0.00001, 2000000000, 50}}),
+                    {-2, 0.25, 1, 4, 0.000001, 0, 8, 0.00001, 2000000000, 50},
+                    "Недостаточно памяти для таблицы из 3000001 значений параметра на 2000000000 значений аргумента!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -129,7 +139,8 @@ TEST_F(MainWindow, ARunTooLargeToShowIsRefused)
     const TCalcInput run{-2, 0.25, 1, 1, 1, 0, 8, 0.00001, static_cast<int32_t>(arguments), 50};
     TCalcResult result;
     ASSERT_EQ(RunCalculation(run, result, StorageLimitBytes() / 4), coNoStorage);
-    ExpectExecuteRefusedWith(QString::fromStdString(OutcomeMessage(coNoStorage, run, result)));
+    ExpectExecuteRefusedWith("Недостаточно памяти для таблицы из 1 значений параметра на " +
+                             QString::number(arguments) + " значений аргумента!");
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "calculation.h"
 #include "gui_test_support.h"
 #include "memory_facts.h"
-#include "outcome_messages.h"
 #include "process_runner.h"
 #include "window_fixture.h"
 
@@ -45,12 +44,11 @@ void LiftAddressSpaceLimit()
     setrlimit(RLIMIT_AS, &limit);
 }
 
-// The message of a run refused as too large for the memory.
-QString TooLargeMessage(const TCalcInput& run)
+// The message of a run of four parameter values and N arguments refused as too
+// large for the memory.
+QString TooLargeMessage(int32_t N)
 {
-    TCalcResult result;
-    EXPECT_EQ(RunCalculation(run, result, 0), coNoStorage);
-    return QString::fromStdString(OutcomeMessage(coNoStorage, run, result));
+    return "Недостаточно памяти для таблицы из 4 значений параметра на " + QString::number(N) + " значений аргумента!";
 }
 
 TCalcInput LargeRun(int32_t N)
@@ -91,7 +89,7 @@ TEST_F(LowMemoryChild, ADisplayThatDoesNotFitIsRefusedAndChangesNothing)
         const QString box = TextOfModalBox([&] { PresentSolvedRun(run, result); });
         LiftAddressSpaceLimit();
         QCoreApplication::processEvents();
-        EXPECT_EQ(box, TooLargeMessage(run)) << free / MB << " MB free";
+        EXPECT_EQ(box, TooLargeMessage(4'000'000)) << free / MB << " MB free";
         EXPECT_EQ(StateOfWindow(), before) << free / MB << " MB free";
         EXPECT_TRUE(result.X.empty()) << "the storage is released before the box";
     }
@@ -108,7 +106,7 @@ TEST_F(LowMemoryChild, ARunBeyondTheLimitIsRefusedBeforeItsStorageIsTaken)
         inputs.Dx = "0,000001";
         EnterInputs(inputs);
         LimitAddressSpaceTo(kWindowHeadroom + 150 * MB);
-        ExpectExecuteRefusedWith(TooLargeMessage(LargeRun(N)));
+        ExpectExecuteRefusedWith(TooLargeMessage(N));
         LiftAddressSpaceLimit();
     }
 }
