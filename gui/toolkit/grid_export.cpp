@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QIODevice>
 
-#include "string_grid.h"
-
 namespace {
 
 constexpr QChar kQuote = u'"';
@@ -32,7 +30,7 @@ void AppendField(QString& line, const QString& text, QChar separator)
     line += kQuote;
 }
 
-void AppendRow(QString& text, const TStringGrid& grid, const TCellBlock& block, int32_t row, QChar separator,
+void AppendRow(QString& text, const TCellTexts& grid, const TCellBlock& block, int32_t row, QChar separator,
                const QString& lineEnd)
 {
     for (int32_t col = block.left; col <= block.right; ++col) {
@@ -45,7 +43,7 @@ void AppendRow(QString& text, const TStringGrid& grid, const TCellBlock& block, 
 
 } // namespace
 
-QString DelimitedText(const TStringGrid& grid, const TCellBlock& block, QChar separator, const QString& lineEnd)
+QString DelimitedText(const TCellTexts& grid, const TCellBlock& block, QChar separator, const QString& lineEnd)
 {
     QString text;
     for (int32_t row = block.top; row <= block.bottom; ++row)
@@ -53,7 +51,7 @@ QString DelimitedText(const TStringGrid& grid, const TCellBlock& block, QChar se
     return text;
 }
 
-bool WriteDelimited(const TStringGrid& grid, const TCellBlock& block, QChar separator, const QString& lineEnd,
+bool WriteDelimited(const TCellTexts& grid, const TCellBlock& block, QChar separator, const QString& lineEnd,
                     QIODevice& out)
 {
     // Rows are gathered into pieces of about this size: a table of millions of

@@ -7,7 +7,16 @@
 #include <cstdint>
 
 class QIODevice;
-class TStringGrid;
+
+// The texts a grid's cells show, addressed (column, row) from 0 with the fixed
+// ones: what the export reads.
+class TCellTexts {
+public:
+    virtual QString Cells(int32_t col, int32_t row) const = 0;
+
+protected:
+    ~TCellTexts() = default;
+};
 
 // A block of a grid's cells, from column `left` to `right` and row `top` to
 // `bottom` inclusive, counted from 0 with the fixed ones.
@@ -19,10 +28,10 @@ struct TCellBlock {
 // The cells of the block as their texts show, a line per row and the fields
 // separated by `separator`. A field holding the separator, a quote or a line
 // break is put in quotes, its quotes doubled. Every line ends with `lineEnd`.
-QString DelimitedText(const TStringGrid& grid, const TCellBlock& block, QChar separator, const QString& lineEnd);
+QString DelimitedText(const TCellTexts& grid, const TCellBlock& block, QChar separator, const QString& lineEnd);
 
 // Writes the same text, as UTF-8, a few rows at a time. False when a write failed.
-bool WriteDelimited(const TStringGrid& grid, const TCellBlock& block, QChar separator, const QString& lineEnd,
+bool WriteDelimited(const TCellTexts& grid, const TCellBlock& block, QChar separator, const QString& lineEnd,
                     QIODevice& out);
 
 // The field separator of a CSV file for people of this locale: ";" where the

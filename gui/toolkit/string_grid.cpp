@@ -14,7 +14,6 @@
 
 #include "busy_cursor.h"
 #include "dialogs.h"
-#include "grid_export.h"
 #include "grid_model.h"
 
 #include <algorithm>

@@ -8,12 +8,13 @@
 #include <functional>
 
 #include "conversions.h"
+#include "grid_export.h"
 
 class TGridModel;
 
 // A grid of texts with one fixed row and one fixed column, drawn as its
 // headers. Cells(col, row) counts from 0, the fixed ones included.
-class TStringGrid : public QTableView {
+class TStringGrid : public QTableView, public TCellTexts {
     Q_OBJECT
     // The stored design's settings.
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
@@ -48,7 +49,7 @@ public:
     explicit TStringGrid(QWidget* parent = nullptr);
 
     TCell Cells(int32_t col, int32_t row) { return TCell(model_, col, row); }
-    QString Cells(int32_t col, int32_t row) const;
+    QString Cells(int32_t col, int32_t row) const override;
 
     // Changes between BeginUpdate and EndUpdate are shown at once by EndUpdate;
     // CancelUpdate drops them and leaves the grid as it was. BeginUpdate, and
