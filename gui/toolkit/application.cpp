@@ -9,12 +9,11 @@
 #include <new>
 #include <stdexcept>
 
+#include "window_texts.h"
+
 TApplication* Application = nullptr;
 
 namespace {
-
-const QString kOutOfMemoryMessage = QStringLiteral("Недостаточно памяти: команда не выполнена до конца.");
-const QString kInternalErrorMessage = QStringLiteral("Внутренняя ошибка программы: команда прервана.");
 
 int gArgc = 1;
 char* gArgv[2] = {nullptr, nullptr};
@@ -82,13 +81,13 @@ void TApplication::HandleException(std::exception_ptr exception)
     } catch (const Exception& e) {
         ShowException(e);
     } catch (const std::bad_alloc&) {
-        ShowException(Exception(kOutOfMemoryMessage));
+        ShowException(Exception(QString::fromUtf8(kOutOfMemoryText)));
     } catch (const std::length_error&) {
         // A size no container can have: memory ran out as well.
-        ShowException(Exception(kOutOfMemoryMessage));
+        ShowException(Exception(QString::fromUtf8(kOutOfMemoryText)));
     } catch (const std::exception&) {
         // The library's own text is English and means nothing to the user.
-        ShowException(Exception(kInternalErrorMessage));
+        ShowException(Exception(QString::fromUtf8(kInternalErrorText)));
     } catch (...) {
         ShowException(Exception(QString()));
     }

@@ -31,6 +31,7 @@
 #include "conversions.h"
 #include "dialogs.h"
 #include "line_thinning.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -498,8 +499,8 @@ void TChart::contextMenuEvent(QContextMenuEvent* event)
 void TChart::ShowContextMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Копировать изображение"), this, &TChart::CopyImage);
-    menu.addAction(QStringLiteral("Сохранить изображение…"), this, &TChart::AskAndSaveImage);
+    menu.addAction(QString::fromUtf8(kCopyPictureText), this, &TChart::CopyImage);
+    menu.addAction(QString::fromUtf8(kSavePictureText), this, &TChart::AskAndSaveImage);
     menu.exec(globalPos);
 }
 
@@ -510,10 +511,10 @@ void TChart::CopyImage()
 
 void TChart::AskAndSaveImage()
 {
-    const QString png = QStringLiteral("Рисунок PNG (*.png)");
-    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    const QString png = QString::fromUtf8(kPngPicturesFilter);
+    const QString svg = QString::fromUtf8(kSvgPicturesFilter);
     QString filter = png;
-    QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить изображение"), QString(),
+    QString fileName = QFileDialog::getSaveFileName(this, QString::fromUtf8(kSavePictureDialogTitle), QString(),
                                                     png + ";;" + svg, &filter);
     if (fileName.isEmpty())
         return;
@@ -546,8 +547,7 @@ bool TChart::SaveImageAs(const QString& fileName)
     written = written && file.commit();
     if (!written) {
         file.cancelWriting();
-        ShowMessage(
-            QStringLiteral("Не удалось сохранить изображение в файл «%1».").arg(QDir::toNativeSeparators(fileName)));
+        ShowMessage(QString::fromUtf8(kPictureNotSavedText).arg(QDir::toNativeSeparators(fileName)));
     }
     return written;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "exception.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -31,12 +32,12 @@ QString Quoted(const QString& text)
 
 [[noreturn]] void RaiseNotAFloat(const QString& text)
 {
-    throw EConvertError(QStringLiteral("'%1' не является правильным числом").arg(Quoted(text)));
+    throw EConvertError(QString::fromUtf8(kNotARealNumberText).arg(Quoted(text)));
 }
 
 [[noreturn]] void RaiseNotAnInteger(const QString& text)
 {
-    throw EConvertError(QStringLiteral("'%1' не является правильным целым числом").arg(Quoted(text)));
+    throw EConvertError(QString::fromUtf8(kNotAnIntegerText).arg(Quoted(text)));
 }
 
 // The value rounded to `precision` significant digits: the digits without

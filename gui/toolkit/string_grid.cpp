@@ -15,6 +15,7 @@
 #include "busy_cursor.h"
 #include "dialogs.h"
 #include "grid_model.h"
+#include "window_texts.h"
 
 #include <algorithm>
 
@@ -85,15 +86,15 @@ void TStringGrid::AddContextMenu()
 {
     // The shortcuts act while the grid itself has the focus; in a cell's
     // editor Ctrl+C and Ctrl+A are the editor's.
-    copyAction_ = new QAction(QStringLiteral("Копировать"), this);
+    copyAction_ = new QAction(QString::fromUtf8(kCopyCellsText), this);
     copyAction_->setShortcut(QKeySequence::Copy);
     copyAction_->setShortcutContext(Qt::WidgetShortcut);
     connect(copyAction_, &QAction::triggered, this, &TStringGrid::CopySelection);
-    selectAllAction_ = new QAction(QStringLiteral("Выделить всё"), this);
+    selectAllAction_ = new QAction(QString::fromUtf8(kSelectAllCellsText), this);
     selectAllAction_->setShortcut(QKeySequence::SelectAll);
     selectAllAction_->setShortcutContext(Qt::WidgetShortcut);
     connect(selectAllAction_, &QAction::triggered, this, &QTableView::selectAll);
-    saveAsCsvAction_ = new QAction(QStringLiteral("Сохранить как CSV…"), this);
+    saveAsCsvAction_ = new QAction(QString::fromUtf8(kSaveTableAsCsvText), this);
     connect(saveAsCsvAction_, &QAction::triggered, this, &TStringGrid::SaveAsCsv);
     addActions({copyAction_, selectAllAction_, saveAsCsvAction_});
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -129,8 +130,9 @@ void TStringGrid::CopySelection()
 
 void TStringGrid::SaveAsCsv()
 {
-    const QString fileName = AskSaveFileName(this, QStringLiteral("Сохранить таблицу как CSV"),
-                                             QStringLiteral("Файлы CSV (*.csv);;Все файлы (*)"));
+    const QString fileName =
+        AskSaveFileName(this, QString::fromUtf8(kSaveTableDialogTitle),
+                        QString::fromUtf8(kCsvFilesFilter) + QStringLiteral(";;") + QString::fromUtf8(kAllFilesFilter));
     if (fileName.isEmpty())
         return;
     bool saved = false;
@@ -139,8 +141,7 @@ void TStringGrid::SaveAsCsv()
         saved = SaveAsCsvTo(fileName);
     }
     if (!saved)
-        ShowMessage(
-            QStringLiteral("Не удалось сохранить таблицу в файл «%1».").arg(QDir::toNativeSeparators(fileName)));
+        ShowMessage(QString::fromUtf8(kTableNotSavedText).arg(QDir::toNativeSeparators(fileName)));
 }
 
 bool TStringGrid::SaveAsCsvTo(const QString& fileName) const

@@ -74,8 +74,7 @@ public:
     QString Options() const { return options_; }
     void SetOptions(const QString& options);
 
-    // The grid's context menu: "Копировать" (Ctrl+C), "Выделить всё" (Ctrl+A)
-    // and "Сохранить как CSV…".
+    // The grid's context menu: Copy (Ctrl+C), Select all (Ctrl+A) and Save as CSV.
     QAction* CopyAction() const { return copyAction_; }
     QAction* SelectAllAction() const { return selectAllAction_; }
     QAction* SaveAsCsvAction() const { return saveAsCsvAction_; }
