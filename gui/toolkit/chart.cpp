@@ -4,8 +4,6 @@
 #include <QChart>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QLabel>
@@ -18,7 +16,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QRubberBand>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
@@ -29,7 +26,7 @@
 #include <limits>
 
 #include "conversions.h"
-#include "dialogs.h"
+#include "file_saving.h"
 #include "line_thinning.h"
 #include "window_texts.h"
 
@@ -511,43 +508,34 @@ void TChart::CopyImage()
 
 void TChart::AskAndSaveImage()
 {
-    const QString png = QString::fromUtf8(kPngPicturesFilter);
-    const QString svg = QString::fromUtf8(kSvgPicturesFilter);
-    QString filter = png;
-    QString fileName = QFileDialog::getSaveFileName(this, QString::fromUtf8(kSavePictureDialogTitle), QString(),
-                                                    png + ";;" + svg, &filter);
-    if (fileName.isEmpty())
-        return;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != "png" && suffix != "svg")
-        fileName += filter == svg ? ".svg" : ".png";
-    SaveImageAs(fileName);
+    TSaveDialog dialog;
+    dialog.question.caption = QString::fromUtf8(kSavePictureDialogTitle);
+    dialog.question.filters = QStringList{QString::fromUtf8(kPngPicturesFilter), QString::fromUtf8(kSvgPicturesFilter)};
+    dialog.addsExtension = true;
+    dialog.failure = QString::fromUtf8(kPictureNotSavedText);
+    SaveThroughDialog(this, dialog,
+                      [this](QIODevice& file, const QString& fileName) { return WriteImage(file, fileName); });
 }
 
 bool TChart::SaveImageAs(const QString& fileName)
 {
-    // The picture goes to a temporary file that takes the name only when whole.
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written && QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) == 0) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(viewport()->size());
-        generator.setViewBox(viewport()->rect());
-        generator.setTitle(ChartTitle());
-        QPainter painter;
-        written = painter.begin(&generator);
-        if (written) {
-            render(&painter);
-            written = painter.end();
-        }
-    } else if (written) {
-        written = grab().save(&file, "PNG");
-    }
-    written = written && file.commit();
-    if (!written) {
-        file.cancelWriting();
-        ShowMessage(QString::fromUtf8(kPictureNotSavedText).arg(QDir::toNativeSeparators(fileName)));
-    }
-    return written;
+    return SaveFileWhole(
+        fileName, [this](QIODevice& file, const QString& name) { return WriteImage(file, name); },
+        QString::fromUtf8(kPictureNotSavedText));
+}
+
+bool TChart::WriteImage(QIODevice& file, const QString& fileName)
+{
+    if (QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) != 0)
+        return grab().save(&file, "PNG");
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(viewport()->size());
+    generator.setViewBox(viewport()->rect());
+    generator.setTitle(ChartTitle());
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    render(&painter);
+    return painter.end();
 }

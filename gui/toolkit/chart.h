@@ -11,6 +11,7 @@
 #include "line_readout.h"
 #include "line_series.h"
 
+class QIODevice;
 class QLineSeries;
 class QLabel;
 class QMenu;
@@ -105,6 +106,7 @@ private:
     void ScrollBy(const QPoint& pixels);
     void ShowContextMenu(const QPoint& globalPos);
     void AskAndSaveImage();
+    bool WriteImage(QIODevice& file, const QString& fileName);
 
     // The visible ranges while zoomed or scrolled (x: left..right, y: top..bottom).
     std::optional<QRectF> view_;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -23,11 +24,16 @@ void ShowMessage(const QString& text)
     box.exec();
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter)
+TSaveAnswer AskSaveFileName(QWidget* parent, const TSaveQuestion& question)
 {
     if (SaveFileNameQuestion())
-        return SaveFileNameQuestion()(parent, caption, filter);
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+        return SaveFileNameQuestion()(parent, question);
+    QString chosen = question.filters.value(0);
+    TSaveAnswer answer;
+    answer.fileName = QFileDialog::getSaveFileName(parent, question.caption, QString(),
+                                                   question.filters.join(QStringLiteral(";;")), &chosen);
+    answer.filter = std::max<int>(0, static_cast<int>(question.filters.indexOf(chosen)));
+    return answer;
 }
 
 TSaveFileNameQuestion SetSaveFileNameQuestion(TSaveFileNameQuestion question)

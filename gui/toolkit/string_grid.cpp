@@ -2,18 +2,16 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QStyleOptionHeader>
 
 #include "busy_cursor.h"
-#include "dialogs.h"
+#include "file_saving.h"
 #include "grid_model.h"
 #include "window_texts.h"
 
@@ -130,31 +128,22 @@ void TStringGrid::CopySelection()
 
 void TStringGrid::SaveAsCsv()
 {
-    const QString fileName =
-        AskSaveFileName(this, QString::fromUtf8(kSaveTableDialogTitle),
-                        QString::fromUtf8(kCsvFilesFilter) + QStringLiteral(";;") + QString::fromUtf8(kAllFilesFilter));
-    if (fileName.isEmpty())
-        return;
-    bool saved = false;
-    {
-        TBusyCursor busy;
-        saved = SaveAsCsvTo(fileName);
-    }
-    if (!saved)
-        ShowMessage(QString::fromUtf8(kTableNotSavedText).arg(QDir::toNativeSeparators(fileName)));
+    TSaveDialog dialog;
+    dialog.question.caption = QString::fromUtf8(kSaveTableDialogTitle);
+    dialog.question.filters = QStringList{QString::fromUtf8(kCsvFilesFilter), QString::fromUtf8(kAllFilesFilter)};
+    dialog.failure = QString::fromUtf8(kTableNotSavedText);
+    SaveThroughDialog(this, dialog, [this](QIODevice& file, const QString&) { return WriteCsv(file); });
 }
 
 bool TStringGrid::SaveAsCsvTo(const QString& fileName) const
 {
-    // Written beside the file and put in its place at the end: a failed write
-    // leaves no half-written file and an earlier file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    return WriteFileWhole(fileName, [this](QIODevice& file, const QString&) { return WriteCsv(file); });
+}
+
+bool TStringGrid::WriteCsv(QIODevice& file) const
+{
     const TCellBlock everyCell{0, 0, ColCount() - 1, RowCount() - 1};
-    if (!WriteDelimited(*this, everyCell, CsvSeparator(QLocale::system()), QStringLiteral("\r\n"), file))
-        return false;
-    return file.commit();
+    return WriteDelimited(*this, everyCell, CsvSeparator(QLocale::system()), QStringLiteral("\r\n"), file);
 }
 
 QString TStringGrid::Cells(int32_t col, int32_t row) const

@@ -10,6 +10,7 @@
 #include "conversions.h"
 #include "grid_export.h"
 
+class QIODevice;
 class TGridModel;
 
 // A grid of texts with one fixed row and one fixed column, drawn as its
@@ -99,6 +100,7 @@ protected:
 
 private:
     void AddContextMenu();
+    bool WriteCsv(QIODevice& file) const;
     void ShowWrittenCells();
     void PaintCorner(QWidget* corner);
 

@@ -25,6 +25,7 @@
 #include "gui_test_support.h"
 #include "toolkit/chart.h"
 #include "toolkit/conversions.h"
+#include "toolkit/dialogs.h"
 
 namespace {
 
@@ -141,7 +142,9 @@ TEST_F(LongLineChart, TheWheelZoomsAboutThePointer)
     const QPoint pointer = PixelOf(250'000, 0);
     const double low = chart_.AxisX()->min(), high = chart_.AxisX()->max();
     const double under =
-        chart_.chart()->mapToValue(chart_.chart()->mapFromScene(chart_.mapToScene(pointer)), DrawnSeries(chart_, 0)).x();
+        chart_.chart()
+            ->mapToValue(chart_.chart()->mapFromScene(chart_.mapToScene(pointer)), DrawnSeries(chart_, 0))
+            .x();
     QWheelEvent wheel(pointer, Surface()->mapToGlobal(pointer), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(Surface(), &wheel);
@@ -213,6 +216,58 @@ TEST_F(LongLineChart, ThePictureIsSavedAsPngAndSvgAndReadsBack)
     EXPECT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), chart_.viewport()->rect());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"chart.png", "chart.svg"})) << "no leftovers";
+}
+
+// The menu's Save asks through the question the grid's Save asks; a name
+// without the extension of a picture gets the one of the kind chosen.
+TEST_F(LongLineChart, SavingFromTheMenuAsksForTheNameAndAddsTheChosenExtension)
+{
+    struct TCase {
+        const char* answered;
+        int filter;
+        const char* saved; // empty: nothing is saved
+    };
+    const TCase cases[] = {
+        {"picture", 1, "picture.svg"},     {"picture", 0, "picture.png"},         {"picture.svg", 0, "picture.svg"},
+        {"picture.PNG", 1, "picture.PNG"}, {"picture.jpg", 0, "picture.jpg.png"}, {"", 0, ""},
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir dir;
+        TSaveQuestion asked;
+        const TSaveAnswer answer{*c.answered ? dir.filePath(c.answered) : QString(), c.filter};
+        SetSaveFileNameQuestion([&](QWidget*, const TSaveQuestion& question) {
+            asked = question;
+            return answer;
+        });
+        QTimer::singleShot(50, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (action->text() == "Сохранить изображение…")
+                    action->trigger();
+            menu->close();
+        });
+        const QPoint at = PixelOf(100'000, 0);
+        QTest::mousePress(Surface(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(Surface(), Qt::RightButton, Qt::NoModifier, at);
+        SetSaveFileNameQuestion({});
+
+        SCOPED_TRACE(c.answered);
+        EXPECT_EQ(asked.caption, "Сохранить изображение");
+        EXPECT_EQ(asked.filters, QStringList({"Рисунок PNG (*.png)", "Рисунок SVG (*.svg)"}));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        if (!*c.saved) {
+            EXPECT_TRUE(files.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(files, QStringList({c.saved}));
+        const QString path = dir.filePath(c.saved);
+        if (QString(c.saved).endsWith(".svg"))
+            EXPECT_TRUE(QSvgRenderer(path).isValid());
+        else
+            EXPECT_FALSE(QImage(path, "PNG").isNull());
+    }
 }
 
 TEST_F(LongLineChart, AFileThatCannotBeWrittenIsNamedAndNothingIsLeft)

@@ -52,7 +52,7 @@ protected:
     // Saves as CSV through the menu's action, the file dialog answering `fileName`.
     QString SaveAnswering(const QString& fileName)
     {
-        SetSaveFileNameQuestion([fileName](QWidget*, const QString&, const QString&) { return fileName; });
+        SetSaveFileNameQuestion([fileName](QWidget*, const TSaveQuestion&) { return TSaveAnswer{fileName}; });
         return TextOfModalBox([this] { grid_->SaveAsCsvAction()->trigger(); });
     }
 
