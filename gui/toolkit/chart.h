@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "chart_plot.h"
 #include "line_readout.h"
 #include "line_series.h"
 
 class QIODevice;
-class QLineSeries;
 class QLabel;
 class QMenu;
 class QRubberBand;
@@ -37,7 +37,6 @@ class TChart : public QChartView, public TSeriesOwner {
 
 public:
     explicit TChart(QWidget* parent = nullptr);
-    ~TChart() override;
 
     QString ChartTitle() const;
     void SetChartTitle(const QString& title);
@@ -56,15 +55,15 @@ public:
     // Draws pending changes of the series now.
     void Refresh();
 
-    QValueAxis* AxisX() const { return axisX_; }
-    QValueAxis* AxisY() const { return axisY_; }
+    QValueAxis* AxisX() const { return plot_.AxisX(); }
+    QValueAxis* AxisY() const { return plot_.AxisY(); }
 
     // Shows only the values in `range` (x from left() to right(), y from
     // top() up to bottom()); drawn at the next Refresh.
     void ZoomTo(const QRectF& range);
     // Back to the axes that span every point.
     void UndoZoom();
-    bool Zoomed() const { return view_.has_value(); }
+    bool Zoomed() const { return plot_.View().has_value(); }
 
     // What the pointer at `pos` (in the chart's coordinates) reads out: the
     // title of the line near it and its nearest point's x and y, from all the
@@ -87,20 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TLine {
-        TLineSeries* series;
-        QLineSeries* drawn;
-        bool stale; // its points changed since they were last drawn
-    };
-
-    void Follow(TLine& line);
-    void RemoveSeries(const TLineSeries* series);
-    void ApplyLook(const TLine& line);
-    void PointsChanged(TLineSeries* series);
     void ScheduleRefresh();
-    void RedrawAll();
-    void FitAxes();
-    TPlotMapping Mapping() const;
     QPointF ChartPoint(const QPoint& pos) const;
     void ShowReadout(const QPoint& pos);
     void ScrollBy(const QPoint& pixels);
@@ -108,8 +94,7 @@ private:
     void AskAndSaveImage();
     bool WriteImage(QIODevice& file, const QString& fileName);
 
-    // The visible ranges while zoomed or scrolled (x: left..right, y: top..bottom).
-    std::optional<QRectF> view_;
+    TChartPlot plot_;
     // The drag in progress.
     Qt::MouseButton dragButton_ = Qt::NoButton;
     QPoint dragStart_, dragLast_;
@@ -117,9 +102,6 @@ private:
     QRubberBand* rubberBand_ = nullptr;
     QLabel* readout_ = nullptr;
 
-    std::vector<TLine> lines_;
-    QValueAxis* axisX_;
-    QValueAxis* axisY_;
     QColor backWallColor_ = Qt::white;
     bool backWallFilled_ = true;
     bool refreshPending_ = false;
