@@ -13,7 +13,6 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRubberBand>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
@@ -28,12 +27,8 @@
 
 namespace {
 
-// A press that moves less than this is a click, not a drag (in pixels).
-constexpr int kDragThreshold = 4;
 // How near a line the pointer reads it out (in pixels).
 constexpr double kReadoutReach = 8;
-// One wheel step shows this part of the ranges.
-constexpr double kWheelZoom = 0.8;
 
 // The chart is small: its texts are smaller than the window's.
 QFont ChartFont(const QFont& base, int pixelSize, bool bold = false)
@@ -64,7 +59,8 @@ QChart* NewChart(const QFont& font)
 
 // The view owns a chart given to its constructor (not one given later).
 TChart::TChart(QWidget* parent)
-    : QChartView(NewChart(QApplication::font()), parent), plot_(chart(), ChartFont(font(), 10))
+    : QChartView(NewChart(QApplication::font()), parent), plot_(chart(), ChartFont(font(), 10)),
+      navigation_(*this, plot_)
 {
     connect(&plot_, &TChartPlot::Changed, this, &TChart::ScheduleRefresh);
     setRenderHint(QPainter::Antialiasing);
@@ -73,7 +69,6 @@ TChart::TChart(QWidget* parent)
     setDragMode(QGraphicsView::NoDrag);
     viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
-    rubberBand_ = new QRubberBand(QRubberBand::Rectangle, viewport());
     // The readout is drawn as a tooltip inside the chart: a window's tooltip
     // shows only while the window is active.
     readout_ = new QLabel(viewport());
@@ -150,16 +145,12 @@ void TChart::Refresh()
 
 void TChart::ZoomTo(const QRectF& range)
 {
-    const bool usable = std::isfinite(range.left()) && std::isfinite(range.right()) && std::isfinite(range.top()) &&
-                        std::isfinite(range.bottom()) && range.right() > range.left() && range.bottom() > range.top();
-    if (!usable)
-        return;
-    plot_.SetView(range);
+    navigation_.ZoomTo(range);
 }
 
 void TChart::UndoZoom()
 {
-    plot_.SetView(std::nullopt);
+    navigation_.UndoZoom();
 }
 
 QPointF TChart::ChartPoint(const QPoint& pos) const
@@ -221,85 +212,45 @@ bool TChart::eventFilter(QObject* watched, QEvent* event)
     return QChartView::eventFilter(watched, event);
 }
 
-void TChart::ScrollBy(const QPoint& pixels)
-{
-    const TPlotMapping m = plot_.Mapping();
-    if (!(m.plot.width() > 0) || !(m.plot.height() > 0))
-        return;
-    const double dx = -pixels.x() / m.plot.width() * (m.xHigh - m.xLow);
-    const double dy = pixels.y() / m.plot.height() * (m.yHigh - m.yLow);
-    ZoomTo(QRectF(QPointF(m.xLow + dx, m.yLow + dy), QPointF(m.xHigh + dx, m.yHigh + dy)));
-}
-
 void TChart::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
+    if (!navigation_.Press(*event)) {
         QChartView::mousePressEvent(event);
         return;
     }
     readout_->hide();
-    dragButton_ = event->button();
-    dragStart_ = dragLast_ = event->position().toPoint();
-    dragMoved_ = false;
     event->accept();
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (dragButton_ == Qt::NoButton) {
-        ShowReadout(pos);
-        return;
-    }
-    dragMoved_ = dragMoved_ || (pos - dragStart_).manhattanLength() >= kDragThreshold;
-    if (dragButton_ == Qt::LeftButton) {
-        const bool downRight = pos.x() > dragStart_.x() && pos.y() > dragStart_.y();
-        rubberBand_->setGeometry(QRect(dragStart_, pos).normalized());
-        rubberBand_->setVisible(downRight && dragMoved_);
-    } else if (dragMoved_ && plot_.HasPoints()) {
-        ScrollBy(pos - dragLast_);
-    }
-    dragLast_ = pos;
-    event->accept();
+    if (navigation_.Move(*event))
+        event->accept();
+    else
+        ShowReadout(event->position().toPoint());
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != dragButton_) {
+    switch (navigation_.Release(*event)) {
+    case TChartNavigation::TRelease::NotMine:
         QChartView::mouseReleaseEvent(event);
         return;
-    }
-    const QPoint pos = event->position().toPoint();
-    dragButton_ = Qt::NoButton;
-    rubberBand_->hide();
-    if (event->button() == Qt::RightButton) {
-        if (!dragMoved_)
-            ShowContextMenu(viewport()->mapToGlobal(pos));
-    } else if (dragMoved_ && plot_.HasPoints()) {
-        if (pos.x() > dragStart_.x() && pos.y() > dragStart_.y()) {
-            const TPlotMapping m = plot_.Mapping();
-            const QPointF topLeft = m.ValueAt(ChartPoint(dragStart_)), bottomRight = m.ValueAt(ChartPoint(pos));
-            ZoomTo(QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y())));
-        } else if (pos.x() < dragStart_.x() && pos.y() < dragStart_.y()) {
-            UndoZoom();
-        }
+    case TChartNavigation::TRelease::RightClick:
+        ShowContextMenu(viewport()->mapToGlobal(event->position().toPoint()));
+        break;
+    case TChartNavigation::TRelease::Done:
+        break;
     }
     event->accept();
 }
 
 void TChart::wheelEvent(QWheelEvent* event)
 {
-    const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0 || !plot_.HasPoints()) {
+    if (navigation_.Wheel(*event))
+        event->accept();
+    else
         QChartView::wheelEvent(event);
-        return;
-    }
-    const double factor = std::pow(kWheelZoom, steps);
-    const TPlotMapping m = plot_.Mapping();
-    const QPointF v = m.ValueAt(ChartPoint(event->position().toPoint()));
-    ZoomTo(QRectF(QPointF(v.x() + (m.xLow - v.x()) * factor, v.y() + (m.yLow - v.y()) * factor),
-                  QPointF(v.x() + (m.xHigh - v.x()) * factor, v.y() + (m.yHigh - v.y()) * factor)));
-    event->accept();
 }
 
 // The right button scrolls: its menu opens on a release without a drag. The

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "chart_navigation.h"
 #include "chart_plot.h"
 #include "line_readout.h"
 #include "line_series.h"
@@ -15,7 +16,6 @@
 class QIODevice;
 class QLabel;
 class QMenu;
-class QRubberBand;
 class QValueAxis;
 
 // A line chart with a title and the series its design creates as its children,
@@ -63,7 +63,7 @@ public:
     void ZoomTo(const QRectF& range);
     // Back to the axes that span every point.
     void UndoZoom();
-    bool Zoomed() const { return plot_.View().has_value(); }
+    bool Zoomed() const { return navigation_.Zoomed(); }
 
     // What the pointer at `pos` (in the chart's coordinates) reads out: the
     // title of the line near it and its nearest point's x and y, from all the
@@ -89,17 +89,12 @@ private:
     void ScheduleRefresh();
     QPointF ChartPoint(const QPoint& pos) const;
     void ShowReadout(const QPoint& pos);
-    void ScrollBy(const QPoint& pixels);
     void ShowContextMenu(const QPoint& globalPos);
     void AskAndSaveImage();
     bool WriteImage(QIODevice& file, const QString& fileName);
 
     TChartPlot plot_;
-    // The drag in progress.
-    Qt::MouseButton dragButton_ = Qt::NoButton;
-    QPoint dragStart_, dragLast_;
-    bool dragMoved_ = false;
-    QRubberBand* rubberBand_ = nullptr;
+    TChartNavigation navigation_;
     QLabel* readout_ = nullptr;
 
     QColor backWallColor_ = Qt::white;
