@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGraphicsLayout>
-#include <QLabel>
 #include <QLegend>
 #include <QLocale>
 #include <QMenu>
@@ -14,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <QToolTip>
 #include <QValueAxis>
 #include <QWheelEvent>
 
@@ -60,7 +58,7 @@ QChart* NewChart(const QFont& font)
 // The view owns a chart given to its constructor (not one given later).
 TChart::TChart(QWidget* parent)
     : QChartView(NewChart(QApplication::font()), parent), plot_(chart(), ChartFont(font(), 10)),
-      navigation_(*this, plot_)
+      navigation_(*this, plot_), readout_(*this, plot_)
 {
     connect(&plot_, &TChartPlot::Changed, this, &TChart::ScheduleRefresh);
     setRenderHint(QPainter::Antialiasing);
@@ -69,19 +67,6 @@ TChart::TChart(QWidget* parent)
     setDragMode(QGraphicsView::NoDrag);
     viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
-    // The readout is drawn as a tooltip inside the chart: a window's tooltip
-    // shows only while the window is active.
-    readout_ = new QLabel(viewport());
-    readout_->setObjectName(QStringLiteral("readout"));
-    readout_->setForegroundRole(QPalette::ToolTipText);
-    readout_->setBackgroundRole(QPalette::ToolTipBase);
-    readout_->setPalette(QToolTip::palette());
-    readout_->setFont(QToolTip::font());
-    readout_->setAutoFillBackground(true);
-    readout_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    readout_->setMargin(2);
-    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    readout_->hide();
 }
 
 QString TChart::ChartTitle() const
@@ -153,62 +138,15 @@ void TChart::UndoZoom()
     navigation_.UndoZoom();
 }
 
-QPointF TChart::ChartPoint(const QPoint& pos) const
-{
-    return ChartPointAt(*this, pos);
-}
-
 QString TChart::ReadoutAt(const QPoint& pos) const
 {
-    if (!plot_.HasPoints())
-        return QString();
-    const TPlotMapping mapping = plot_.Mapping();
-    const QPointF pointer = ChartPoint(pos);
-    if (!mapping.plot.contains(pointer))
-        return QString();
-    const TLineSeries* nearest = nullptr;
-    TReadout best{0, kReadoutReach + 1};
-    for (int32_t i = 0; i < plot_.SeriesCount(); ++i) {
-        const TLineSeries* series = plot_.Series(i);
-        if (!series->Active())
-            continue;
-        const auto readout = ReadOutLine(series->XValues(), series->YValues(), mapping, pointer, kReadoutReach);
-        if (readout && readout->distance < best.distance) {
-            best = *readout;
-            nearest = series;
-        }
-    }
-    if (!nearest)
-        return QString();
-    const auto k = static_cast<int32_t>(best.index);
-    return nearest->Title() + "\nX = " + FloatToStr(nearest->XValue(k)) + "\nY = " + FloatToStr(nearest->YValue(k));
-}
-
-void TChart::ShowReadout(const QPoint& pos)
-{
-    const QString text = ReadoutAt(pos);
-    if (text.isEmpty()) {
-        readout_->hide();
-        return;
-    }
-    readout_->setText(text);
-    readout_->adjustSize();
-    // Below and right of the pointer, kept inside the chart.
-    const QSize area = viewport()->size();
-    QPoint at = pos + QPoint(12, 16);
-    if (at.x() + readout_->width() > area.width())
-        at.setX(std::max(0, pos.x() - 12 - readout_->width()));
-    if (at.y() + readout_->height() > area.height())
-        at.setY(std::max(0, pos.y() - 8 - readout_->height()));
-    readout_->move(at);
-    readout_->show();
-    readout_->raise();
+    return readout_.TextAt(pos);
 }
 
 bool TChart::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewport() && event->type() == QEvent::Leave)
-        readout_->hide();
+        readout_.Hide();
     return QChartView::eventFilter(watched, event);
 }
 
@@ -218,7 +156,7 @@ void TChart::mousePressEvent(QMouseEvent* event)
         QChartView::mousePressEvent(event);
         return;
     }
-    readout_->hide();
+    readout_.Hide();
     event->accept();
 }
 
@@ -227,7 +165,7 @@ void TChart::mouseMoveEvent(QMouseEvent* event)
     if (navigation_.Move(*event))
         event->accept();
     else
-        ShowReadout(event->position().toPoint());
+        readout_.ShowAt(event->position().toPoint());
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent* event)

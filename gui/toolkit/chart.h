@@ -10,11 +10,11 @@
 
 #include "chart_navigation.h"
 #include "chart_plot.h"
+#include "chart_readout.h"
 #include "line_readout.h"
 #include "line_series.h"
 
 class QIODevice;
-class QLabel;
 class QMenu;
 class QValueAxis;
 
@@ -87,15 +87,13 @@ protected:
 
 private:
     void ScheduleRefresh();
-    QPointF ChartPoint(const QPoint& pos) const;
-    void ShowReadout(const QPoint& pos);
     void ShowContextMenu(const QPoint& globalPos);
     void AskAndSaveImage();
     bool WriteImage(QIODevice& file, const QString& fileName);
 
     TChartPlot plot_;
     TChartNavigation navigation_;
-    QLabel* readout_ = nullptr;
+    TChartReadout readout_;
 
     QColor backWallColor_ = Qt::white;
     bool backWallFilled_ = true;
