@@ -2,31 +2,20 @@
 
 #include <QApplication>
 #include <QChart>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLocale>
-#include <QMenu>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgGenerator>
-#include <QValueAxis>
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
-#include "conversions.h"
-#include "file_saving.h"
-#include "window_texts.h"
+#include "chart_export.h"
 
 namespace {
-
-// How near a line the pointer reads it out (in pixels).
-constexpr double kReadoutReach = 8;
 
 // The chart is small: its texts are smaller than the window's.
 QFont ChartFont(const QFont& base, int pixelSize, bool bold = false)
@@ -175,7 +164,7 @@ void TChart::mouseReleaseEvent(QMouseEvent* event)
         QChartView::mouseReleaseEvent(event);
         return;
     case TChartNavigation::TRelease::RightClick:
-        ShowContextMenu(viewport()->mapToGlobal(event->position().toPoint()));
+        ShowChartMenu(*this, viewport()->mapToGlobal(event->position().toPoint()));
         break;
     case TChartNavigation::TRelease::Done:
         break;
@@ -197,52 +186,15 @@ void TChart::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
     if (event->reason() != QContextMenuEvent::Mouse)
-        ShowContextMenu(event->globalPos());
-}
-
-void TChart::ShowContextMenu(const QPoint& globalPos)
-{
-    QMenu menu(this);
-    menu.addAction(QString::fromUtf8(kCopyPictureText), this, &TChart::CopyImage);
-    menu.addAction(QString::fromUtf8(kSavePictureText), this, &TChart::AskAndSaveImage);
-    menu.exec(globalPos);
+        ShowChartMenu(*this, event->globalPos());
 }
 
 void TChart::CopyImage()
 {
-    QGuiApplication::clipboard()->setPixmap(grab());
-}
-
-void TChart::AskAndSaveImage()
-{
-    TSaveDialog dialog;
-    dialog.question.caption = QString::fromUtf8(kSavePictureDialogTitle);
-    dialog.question.filters = QStringList{QString::fromUtf8(kPngPicturesFilter), QString::fromUtf8(kSvgPicturesFilter)};
-    dialog.addsExtension = true;
-    dialog.failure = QString::fromUtf8(kPictureNotSavedText);
-    SaveThroughDialog(this, dialog,
-                      [this](QIODevice& file, const QString& fileName) { return WriteImage(file, fileName); });
+    CopyChartImage(*this);
 }
 
 bool TChart::SaveImageAs(const QString& fileName)
 {
-    return SaveFileWhole(
-        fileName, [this](QIODevice& file, const QString& name) { return WriteImage(file, name); },
-        QString::fromUtf8(kPictureNotSavedText));
-}
-
-bool TChart::WriteImage(QIODevice& file, const QString& fileName)
-{
-    if (QFileInfo(fileName).suffix().compare("svg", Qt::CaseInsensitive) != 0)
-        return grab().save(&file, "PNG");
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(viewport()->size());
-    generator.setViewBox(viewport()->rect());
-    generator.setTitle(ChartTitle());
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    render(&painter);
-    return painter.end();
+    return SaveChartImage(*this, fileName);
 }

@@ -5,30 +5,25 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "chart_navigation.h"
 #include "chart_plot.h"
 #include "chart_readout.h"
-#include "line_readout.h"
 #include "line_series.h"
 
-class QIODevice;
-class QMenu;
 class QValueAxis;
 
 // A line chart with a title and the series its design creates as its children,
 // in their order. Each series joins the chart when it is created (AddSeries) and
-// the chart follows it by its signals until it is deleted. Changes to the series are drawn once
-// the current command has returned to the event loop (or at Refresh): a run
-// hands each line all its points in one go, which keeps long lines quick.
+// the chart follows it by its signals until it is deleted. Changes to the
+// series are drawn once the current command has returned to the event loop (or
+// at Refresh): a run hands each line all its points in one go, which keeps long
+// lines quick.
 //
-// The user zooms by dragging a rectangle down and right with the left button,
-// undoes the zoom by dragging up and left, scrolls by dragging with the right
-// button, and zooms about the pointer with the wheel; the lines are thinned
-// again for every visible range. Hovering near a line reads out its nearest
-// point in a tip beside the pointer. The context menu copies the picture or saves it as PNG or SVG.
+// The chart is made of parts: the lines and axes it draws (TChartPlot), the
+// zoom and scroll by mouse (TChartNavigation), the readout of the point under
+// the pointer (TChartReadout) and the picture copied or saved as PNG or SVG
+// from its context menu (chart_export.h).
 class TChart : public QChartView, public TSeriesOwner {
     Q_OBJECT
     Q_PROPERTY(QString ChartTitle READ ChartTitle WRITE SetChartTitle)
@@ -87,9 +82,6 @@ protected:
 
 private:
     void ScheduleRefresh();
-    void ShowContextMenu(const QPoint& globalPos);
-    void AskAndSaveImage();
-    bool WriteImage(QIODevice& file, const QString& fileName);
 
     TChartPlot plot_;
     TChartNavigation navigation_;
