@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-// Number formats of FloatToStrF.
-enum TFloatFormat {
-    ffGeneral, // fixed or scientific notation, whichever is shorter for the precision; no trailing zeros
-};
+#include "float_format.h"
 
 // Conversions between texts and numbers. The decimal separator is the one of
 // the user's locale, taken from the environment (LC_ALL, LC_NUMERIC, LANG);

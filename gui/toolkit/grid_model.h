@@ -6,20 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_map>
-#include <vector>
 
+#include "cell_store.h"
 #include "conversions.h"
 
-// The cells of a string grid, addressed (column, row) from 0. Row 0 and
-// column 0 are the fixed header cells: the view shows them as its headers, so
-// the Qt model proper has one row and one column fewer.
-//
-// A cell holds a text, or a number kept as a double with the format it is to be
-// shown in; the number's text is formed only when someone reads it. Tables of
-// a million rows fill and show quickly this way, and take a few bytes per cell.
-// A few short texts that recur ("Err") are kept once for all cells, and a
-// column's cells may take their texts from a function of the row.
+// The Qt model of a string grid over its cells (a TCellStore), addressed
+// (column, row) from 0. Row 0 and column 0 are the fixed header cells: the view
+// shows them as its headers, so the Qt model proper has one row and one column
+// fewer. A number's text is formed by FloatToStrF when someone reads it.
 //
 // Between BeginUpdate and EndUpdate the cells are changed on a copy, which the
 // view shows only from EndUpdate on: an update that runs out of memory half way
@@ -31,13 +25,12 @@ public:
     explicit TGridModel(QObject* parent = nullptr);
 
     int32_t ColCount() const { return Target().ColCount(); }
-    int32_t RowCount() const { return Target().rowCount; }
+    int32_t RowCount() const { return Target().RowCount(); }
     // At least one row and one column remain: the fixed ones. Cells outside
     // the new size are dropped.
-    void SetColCount(int32_t count);
-    void SetRowCount(int32_t count);
+    void SetColCount(int32_t count) { Resize(count, RowCount()); }
+    void SetRowCount(int32_t count) { Resize(ColCount(), count); }
 
-    bool Contains(int32_t col, int32_t row) const;
     // Reading or writing outside the grid reads an empty text and writes nothing.
     QString CellText(int32_t col, int32_t row) const;
     void SetCellText(int32_t col, int32_t row, const QString& text);
@@ -52,7 +45,6 @@ public:
     void BeginUpdate(bool keepCells = true);
     void EndUpdate() noexcept;
     void CancelUpdate() noexcept;
-    bool Updating() const { return staged_.has_value(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -67,61 +59,16 @@ signals:
     void CellsWritten();
 
 private:
-    struct TNumberFormat {
-        TFloatFormat format;
-        int precision;
-        int digits;
-        bool operator==(const TNumberFormat&) const = default;
-    };
+    using TCells = TCellStore<QString>;
 
-    // Kind of a cell: empty, a text of its own, a text from the column's
-    // function, a text in sharedTexts[kind - kSharedText], or a number in
-    // formats[kind - kNumber].
-    static constexpr uint8_t kEmpty = 0;
-    static constexpr uint8_t kText = 1;
-    static constexpr uint8_t kFunction = 2;
-    static constexpr uint8_t kSharedText = 3;
-    static constexpr uint8_t kSharedTextCount = 16;
-    static constexpr uint8_t kNumber = kSharedText + kSharedTextCount;
-
-    // One column's cells. Texts are kept sparsely until they are many.
-    struct TColumn {
-        std::vector<uint8_t> kinds;
-        std::vector<double> numbers;
-        std::unordered_map<int32_t, QString> sparseTexts;
-        std::vector<QString> denseTexts;
-        std::function<QString(int32_t)> function;
-        int32_t functionCells = 0; // cells showing the function's text
-
-        void Resize(int32_t rows);
-        const QString& Text(int32_t row) const;
-        void SetText(int32_t row, const QString& text);
-        void DropText(int32_t row);
-        // Marks a cell that showed the function's text as showing something
-        // else; the function goes with the last such cell.
-        void LeaveFunction();
-    };
-
-    struct TTable {
-        std::vector<TColumn> columns;
-        int32_t rowCount = 0;
-        std::vector<TNumberFormat> formats;
-        std::vector<QString> sharedTexts;
-        int32_t ColCount() const { return static_cast<int32_t>(columns.size()); }
-        bool Contains(int32_t col, int32_t row) const;
-        // kEmpty when every kind is taken (a few formats are ever used).
-        uint8_t KindOf(const TNumberFormat& format);
-        uint8_t SharedKindOf(const QString& text);
-        QString CellText(int32_t col, int32_t row) const;
-    };
-
-    // The table the operations work on: the copy while updating.
-    TTable& Target() { return staged_ ? *staged_ : shown_; }
-    const TTable& Target() const { return staged_ ? *staged_ : shown_; }
-    void ClearCell(TColumn& column, int32_t row);
+    // The cells the operations work on: the copy while updating.
+    TCells& Target() { return staged_ ? *staged_ : shown_; }
+    const TCells& Target() const { return staged_ ? *staged_ : shown_; }
+    void Resize(int32_t cols, int32_t rows);
+    static QString ShownText(const TCells& cells, int32_t col, int32_t row);
     void NoteWrite();
 
-    TTable shown_;
-    std::optional<TTable> staged_;
+    TCells shown_;
+    std::optional<TCells> staged_;
     bool writeNoticePending_ = false;
 };
