@@ -36,7 +36,7 @@ constexpr int kJpegQuality = 95;
 
 // ---------------------------------------------------------------- fonts
 
-struct MathFonts {
+struct TMathFonts {
     QFont roman;
     QFont italic;
     QFont scriptRoman;
@@ -46,7 +46,7 @@ struct MathFonts {
     qreal rule = 0.0; // thickness of fraction bars and overbars
 };
 
-QFont serifFont(int pixelSize, bool italic)
+QFont SerifFont(int pixelSize, bool italic)
 {
     QFont font(kSerifFamily);
     font.setPixelSize(pixelSize);
@@ -55,28 +55,28 @@ QFont serifFont(int pixelSize, bool italic)
     return font;
 }
 
-qreal minusAxisHeight(const QFont& roman)
+qreal MinusAxisHeight(const QFont& roman)
 {
     const QRectF ink = QFontMetricsF(roman).tightBoundingRect(kMinus);
     return -ink.center().y();
 }
 
-MathFonts makeMathFonts(int bodyPixels)
+TMathFonts MakeMathFonts(int bodyPixels)
 {
-    MathFonts fonts;
+    TMathFonts fonts;
     const int scriptPixels = qRound(bodyPixels * 0.7);
-    fonts.roman = serifFont(bodyPixels, false);
-    fonts.italic = serifFont(bodyPixels, true);
-    fonts.scriptRoman = serifFont(scriptPixels, false);
-    fonts.scriptItalic = serifFont(scriptPixels, true);
+    fonts.roman = SerifFont(bodyPixels, false);
+    fonts.italic = SerifFont(bodyPixels, true);
+    fonts.scriptRoman = SerifFont(scriptPixels, false);
+    fonts.scriptItalic = SerifFont(scriptPixels, true);
     fonts.em = bodyPixels;
-    fonts.axis = minusAxisHeight(fonts.roman);
+    fonts.axis = MinusAxisHeight(fonts.roman);
     // Whole pixels keep the bars sharp instead of smeared over two rows.
     fonts.rule = std::max(1, qRound(bodyPixels * 0.055));
     return fonts;
 }
 
-void warnIfFontIsSubstituted(const QFont& font)
+void WarnIfFontIsSubstituted(const QFont& font)
 {
     const QFontInfo info(font);
     if (info.family() != font.family())
@@ -85,23 +85,23 @@ void warnIfFontIsSubstituted(const QFont& font)
 }
 
 // The usual maths spaces, in eighteenths of an em.
-qreal thinSpace(const MathFonts& f)
+qreal ThinSpace(const TMathFonts& f)
 {
     return f.em * 3.0 / 18.0;
 }
-qreal mediumSpace(const MathFonts& f)
+qreal MediumSpace(const TMathFonts& f)
 {
     return f.em * 4.0 / 18.0;
 }
-qreal thickSpace(const MathFonts& f)
+qreal ThickSpace(const TMathFonts& f)
 {
     return f.em * 5.0 / 18.0;
 }
-qreal wordSpace(const MathFonts& f)
+qreal WordSpace(const TMathFonts& f)
 {
     return f.em * 6.0 / 18.0;
 }
-qreal quad(const MathFonts& f)
+qreal Quad(const TMathFonts& f)
 {
     return f.em;
 }
@@ -111,98 +111,98 @@ qreal quad(const MathFonts& f)
 // A horizontal piece of a formula. Coordinates are relative to the box's own
 // baseline origin with y growing downward, as everywhere in Qt, so ink above
 // the baseline has negative y.
-class Box {
+class TBox {
 public:
-    void addText(const QString& text, const QFont& font, qreal raise = 0.0)
+    void AddText(const QString& text, const QFont& font, qreal raise = 0.0)
     {
-        const QPointF origin(m_advance, -raise);
-        m_texts.push_back({text, font, origin});
+        const QPointF origin(advance_, -raise);
+        texts_.push_back({text, font, origin});
         QPainterPath outline;
         outline.addText(origin, font, text);
-        uniteInk(outline.boundingRect());
-        m_advance += QFontMetricsF(font).horizontalAdvance(text);
+        UniteInk(outline.boundingRect());
+        advance_ += QFontMetricsF(font).horizontalAdvance(text);
     }
 
-    void addSpace(qreal width) { m_advance += width; }
+    void AddSpace(qreal width) { advance_ += width; }
 
     // Appends another box at the current position, lifted by `raise`.
-    void addBox(const Box& other, qreal raise = 0.0)
+    void AddBox(const TBox& other, qreal raise = 0.0)
     {
-        placeBox(other, QPointF(m_advance, -raise));
-        m_advance += other.m_advance;
+        PlaceBox(other, QPointF(advance_, -raise));
+        advance_ += other.advance_;
     }
 
     // Puts another box at `offset` without moving the current position.
-    void placeBox(const Box& other, QPointF offset)
+    void PlaceBox(const TBox& other, QPointF offset)
     {
-        for (const Text& text : other.m_texts)
-            m_texts.push_back({text.text, text.font, text.origin + offset});
-        for (const QRectF& rule : other.m_rules)
-            addRule(rule.translated(offset));
-        for (const QPainterPath& shape : other.m_shapes)
-            addShape(shape.translated(offset));
-        if (!other.m_ink.isNull())
-            uniteInk(other.m_ink.translated(offset));
+        for (const TPlacedText& text : other.texts_)
+            texts_.push_back({text.text, text.font, text.origin + offset});
+        for (const QRectF& rule : other.rules_)
+            AddRule(rule.translated(offset));
+        for (const QPainterPath& shape : other.shapes_)
+            AddShape(shape.translated(offset));
+        if (!other.ink_.isNull())
+            UniteInk(other.ink_.translated(offset));
     }
 
     // Horizontal bars; kept apart from other shapes so they can be snapped to pixels.
-    void addRule(const QRectF& rule)
+    void AddRule(const QRectF& rule)
     {
-        m_rules.push_back(rule);
-        uniteInk(rule);
+        rules_.push_back(rule);
+        UniteInk(rule);
     }
 
-    void addShape(const QPainterPath& shape)
+    void AddShape(const QPainterPath& shape)
     {
-        m_shapes.push_back(shape);
-        uniteInk(shape.boundingRect());
+        shapes_.push_back(shape);
+        UniteInk(shape.boundingRect());
     }
 
-    void setAdvance(qreal advance) { m_advance = advance; }
-    qreal advance() const { return m_advance; }
-    QRectF ink() const { return m_ink; }
+    void SetAdvance(qreal advance) { advance_ = advance; }
+    qreal Advance() const { return advance_; }
+    QRectF Ink() const { return ink_; }
 
-    void paint(QPainter& painter, QPointF origin) const
+    void Paint(QPainter& painter, QPointF origin) const
     {
         painter.setPen(Qt::black);
-        for (const Text& text : m_texts) {
+        for (const TPlacedText& text : texts_) {
             painter.setFont(text.font);
             painter.drawText(text.origin + origin, text.text);
         }
-        for (const QRectF& rule : m_rules)
-            painter.fillRect(snappedToPixels(rule.translated(origin)), Qt::black);
+        for (const QRectF& rule : rules_)
+            painter.fillRect(SnappedToPixels(rule.translated(origin)), Qt::black);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        for (const QPainterPath& shape : m_shapes)
+        for (const QPainterPath& shape : shapes_)
             painter.drawPath(shape.translated(origin));
     }
 
 private:
-    struct Text {
+    struct TPlacedText {
         QString text;
         QFont font;
         QPointF origin;
     };
 
-    static QRectF snappedToPixels(const QRectF& rect)
+    static QRectF SnappedToPixels(const QRectF& rect)
     {
         const qreal top = std::round(rect.top());
         const qreal height = std::max<qreal>(1.0, std::round(rect.height()));
         return QRectF(rect.left(), top, rect.width(), height);
     }
 
-    void uniteInk(const QRectF& rect) { m_ink = m_ink.isNull() ? rect : m_ink.united(rect); }
+    void UniteInk(const QRectF& rect) { ink_ = ink_.isNull() ? rect : ink_.united(rect); }
 
-    std::vector<Text> m_texts;
-    std::vector<QRectF> m_rules;
-    std::vector<QPainterPath> m_shapes;
-    QRectF m_ink;
-    qreal m_advance = 0.0;
+    std::vector<TPlacedText> texts_;
+    std::vector<QRectF> rules_;
+    std::vector<QPainterPath> shapes_;
+    QRectF ink_;
+    qreal advance_ = 0.0;
 };
 
 // How far an italic glyph leans past its advance; a superscript or an upright
 // character set right after it would otherwise touch it.
-qreal italicOverhang(const QString& text, const QFont& font)
+qreal ItalicOverhang(const QString& text, const QFont& font)
 {
     QPainterPath outline;
     outline.addText(QPointF(0, 0), font, text);
@@ -211,67 +211,67 @@ qreal italicOverhang(const QString& text, const QFont& font)
 
 // ---------------------------------------------------------------- building blocks
 
-void addItalic(Box& box, const QString& letters, const MathFonts& f)
+void AddItalic(TBox& box, const QString& letters, const TMathFonts& f)
 {
-    box.addText(letters, f.italic);
+    box.AddText(letters, f.italic);
 }
-void addRoman(Box& box, const QString& text, const MathFonts& f)
+void AddRoman(TBox& box, const QString& text, const TMathFonts& f)
 {
-    box.addText(text, f.roman);
-}
-
-void addBinaryOperator(Box& box, const QString& op, const MathFonts& f)
-{
-    box.addSpace(mediumSpace(f));
-    box.addText(op, f.roman);
-    box.addSpace(mediumSpace(f));
+    box.AddText(text, f.roman);
 }
 
-void addRelation(Box& box, const QString& rel, const MathFonts& f)
+void AddBinaryOperator(TBox& box, const QString& op, const TMathFonts& f)
 {
-    box.addSpace(thickSpace(f));
-    box.addText(rel, f.roman);
-    box.addSpace(thickSpace(f));
+    box.AddSpace(MediumSpace(f));
+    box.AddText(op, f.roman);
+    box.AddSpace(MediumSpace(f));
 }
 
-void addComma(Box& box, const MathFonts& f, bool thinSpaceAfter)
+void AddRelation(TBox& box, const QString& rel, const TMathFonts& f)
 {
-    box.addText(QStringLiteral(","), f.roman);
+    box.AddSpace(ThickSpace(f));
+    box.AddText(rel, f.roman);
+    box.AddSpace(ThickSpace(f));
+}
+
+void AddComma(TBox& box, const TMathFonts& f, bool thinSpaceAfter)
+{
+    box.AddText(QStringLiteral(","), f.roman);
     if (thinSpaceAfter)
-        box.addSpace(thinSpace(f));
+        box.AddSpace(ThinSpace(f));
 }
 
 // Superscript after the italic `base`: raised by a fixed fraction of an em and
 // nudged past the lean of the base letter.
-void addSuperscript(Box& box, const QString& base, const Box& script, const MathFonts& f)
+void AddSuperscript(TBox& box, const QString& base, const TBox& script, const TMathFonts& f)
 {
-    box.addSpace(italicOverhang(base, f.italic) + f.em * 0.04);
-    box.addBox(script, std::round(f.em * 0.42));
+    box.AddSpace(ItalicOverhang(base, f.italic) + f.em * 0.04);
+    box.AddBox(script, std::round(f.em * 0.42));
 }
 
-Box scriptItalic(const QString& letters, const MathFonts& f)
+TBox ScriptItalic(const QString& letters, const TMathFonts& f)
 {
-    Box box;
-    box.addText(letters, f.scriptItalic);
+    TBox box;
+    box.AddText(letters, f.scriptItalic);
     return box;
 }
 
-Box scriptDigits(const QString& digits, const MathFonts& f)
+TBox ScriptDigits(const QString& digits, const TMathFonts& f)
 {
-    Box box;
-    box.addText(digits, f.scriptRoman);
+    TBox box;
+    box.AddText(digits, f.scriptRoman);
     return box;
 }
 
-Box scriptNegatedItalic(const QString& letters, const MathFonts& f)
+TBox ScriptNegatedItalic(const QString& letters, const TMathFonts& f)
 {
-    Box box;
-    box.addText(kMinus, f.scriptRoman);
-    box.addText(letters, f.scriptItalic);
+    TBox box;
+    box.AddText(kMinus, f.scriptRoman);
+    box.AddText(letters, f.scriptItalic);
     return box;
 }
 
-QPainterPath strokedSegment(QPointF from, QPointF to, qreal width)
+QPainterPath StrokedSegment(QPointF from, QPointF to, qreal width)
 {
     QPainterPath line(from);
     line.lineTo(to);
@@ -283,9 +283,9 @@ QPainterPath strokedSegment(QPointF from, QPointF to, qreal width)
 
 // A radical sign over `radicand`: a short rising tick, a heavy downstroke below
 // the baseline, a hairline upstroke to the overbar, and the overbar itself.
-Box squareRoot(const Box& radicand, const MathFonts& f)
+TBox SquareRoot(const TBox& radicand, const TMathFonts& f)
 {
-    const QRectF ink = radicand.ink();
+    const QRectF ink = radicand.Ink();
     const qreal barTop = std::round(ink.top() - f.em * 0.2) - f.rule;
     const qreal barCentre = barTop + f.rule / 2.0;
     const qreal vertexY = std::max<qreal>(ink.bottom(), 0.0) + f.em * 0.18;
@@ -296,51 +296,51 @@ Box squareRoot(const Box& radicand, const MathFonts& f)
     const QPointF vertex(f.em * 0.34, vertexY);
     const QPointF hook(f.em * 0.66, barCentre);
 
-    Box box;
-    box.addShape(strokedSegment(tickStart, tickTop, f.rule * 0.9));
-    box.addShape(strokedSegment(tickTop, vertex, f.rule * 2.1));
-    box.addShape(strokedSegment(vertex, hook, f.rule));
+    TBox box;
+    box.AddShape(StrokedSegment(tickStart, tickTop, f.rule * 0.9));
+    box.AddShape(StrokedSegment(tickTop, vertex, f.rule * 2.1));
+    box.AddShape(StrokedSegment(vertex, hook, f.rule));
 
     const qreal radicandX = hook.x() + f.em * 0.08;
-    box.placeBox(radicand, QPointF(radicandX, 0));
-    const qreal barEnd = radicandX + radicand.advance() + f.em * 0.06;
-    box.addRule(QRectF(hook.x() - f.rule / 2.0, barTop, barEnd - hook.x() + f.rule / 2.0, f.rule));
-    box.setAdvance(barEnd);
+    box.PlaceBox(radicand, QPointF(radicandX, 0));
+    const qreal barEnd = radicandX + radicand.Advance() + f.em * 0.06;
+    box.AddRule(QRectF(hook.x() - f.rule / 2.0, barTop, barEnd - hook.x() + f.rule / 2.0, f.rule));
+    box.SetAdvance(barEnd);
     return box;
 }
 
 // Numerator over denominator, both centred on a bar that sits on the maths axis.
-Box fraction(const Box& numerator, const Box& denominator, const MathFonts& f)
+TBox Fraction(const TBox& numerator, const TBox& denominator, const TMathFonts& f)
 {
     const qreal sidePadding = f.em * 0.1;
     const qreal gap = std::max<qreal>(3.0, f.em * 0.2);
-    const qreal width = std::max(numerator.ink().width(), denominator.ink().width()) + 2.0 * sidePadding;
+    const qreal width = std::max(numerator.Ink().width(), denominator.Ink().width()) + 2.0 * sidePadding;
     const qreal barTop = std::round(-f.axis - f.rule / 2.0);
     const qreal barBottom = barTop + f.rule;
 
-    const qreal numeratorBaseline = std::round(barTop - gap - numerator.ink().bottom());
-    const qreal denominatorBaseline = std::round(barBottom + gap - denominator.ink().top());
-    const auto centredX = [&](const Box& part) {
-        return sidePadding + (width - 2.0 * sidePadding - part.ink().width()) / 2.0 - part.ink().left();
+    const qreal numeratorBaseline = std::round(barTop - gap - numerator.Ink().bottom());
+    const qreal denominatorBaseline = std::round(barBottom + gap - denominator.Ink().top());
+    const auto centredX = [&](const TBox& part) {
+        return sidePadding + (width - 2.0 * sidePadding - part.Ink().width()) / 2.0 - part.Ink().left();
     };
 
-    const qreal outerSpace = thinSpace(f) * 0.5;
-    Box box;
-    box.placeBox(numerator, QPointF(outerSpace + centredX(numerator), numeratorBaseline));
-    box.placeBox(denominator, QPointF(outerSpace + centredX(denominator), denominatorBaseline));
-    box.addRule(QRectF(outerSpace, barTop, width, f.rule));
-    box.setAdvance(width + 2.0 * outerSpace);
+    const qreal outerSpace = ThinSpace(f) * 0.5;
+    TBox box;
+    box.PlaceBox(numerator, QPointF(outerSpace + centredX(numerator), numeratorBaseline));
+    box.PlaceBox(denominator, QPointF(outerSpace + centredX(denominator), denominatorBaseline));
+    box.AddRule(QRectF(outerSpace, barTop, width, f.rule));
+    box.SetAdvance(width + 2.0 * outerSpace);
     return box;
 }
 
-qreal braceWidth(const MathFonts& f)
+qreal BraceWidth(const TMathFonts& f)
 {
     return f.em * 0.6;
 }
 
 // Quarter of an ellipse from `from` to `to`, leaving `from` horizontally when
 // `startsHorizontal`, otherwise vertically.
-void quarterTurn(QPainterPath& path, QPointF from, QPointF to, bool startsHorizontal)
+void QuarterTurn(QPainterPath& path, QPointF from, QPointF to, bool startsHorizontal)
 {
     constexpr qreal k = 0.5523; // cubic approximation of a circular quarter
     const QPointF d = to - from;
@@ -354,9 +354,9 @@ void quarterTurn(QPainterPath& path, QPointF from, QPointF to, bool startsHorizo
 // font glyph is tall enough for two rows, so the outline is built from quarter
 // ellipses: thin ends curling to the right, two straight arms of full weight,
 // and a sharp point on the centre line.
-QPainterPath leftCurlyBrace(qreal tipX, qreal top, qreal bottom, const MathFonts& f)
+QPainterPath LeftCurlyBrace(qreal tipX, qreal top, qreal bottom, const TMathFonts& f)
 {
-    const qreal width = braceWidth(f);
+    const qreal width = BraceWidth(f);
     const qreal halfWeight = f.rule; // arms two rules wide, like the stems of the letters
     const qreal endWeight = f.em * 0.07;
     const qreal endCurl = f.em * 0.36;
@@ -371,19 +371,19 @@ QPainterPath leftCurlyBrace(qreal tipX, qreal top, qreal bottom, const MathFonts
     const QPointF tip(tipX, middle);
 
     QPainterPath path(QPointF(endX, top));
-    quarterTurn(path, QPointF(endX, top), QPointF(leftX, top + endCurl), true);
+    QuarterTurn(path, QPointF(endX, top), QPointF(leftX, top + endCurl), true);
     path.lineTo(leftX, middle - tipCurl);
-    quarterTurn(path, QPointF(leftX, middle - tipCurl), tip, false);
-    quarterTurn(path, tip, QPointF(leftX, middle + tipCurl), true);
+    QuarterTurn(path, QPointF(leftX, middle - tipCurl), tip, false);
+    QuarterTurn(path, tip, QPointF(leftX, middle + tipCurl), true);
     path.lineTo(leftX, bottom - endCurl);
-    quarterTurn(path, QPointF(leftX, bottom - endCurl), QPointF(endX, bottom), false);
+    QuarterTurn(path, QPointF(leftX, bottom - endCurl), QPointF(endX, bottom), false);
     path.lineTo(endX, bottom - endWeight);
-    quarterTurn(path, QPointF(endX, bottom - endWeight), QPointF(rightX, bottom - endCurl), true);
+    QuarterTurn(path, QPointF(endX, bottom - endWeight), QPointF(rightX, bottom - endCurl), true);
     path.lineTo(rightX, middle + tipCurl);
-    quarterTurn(path, QPointF(rightX, middle + tipCurl), tip, false);
-    quarterTurn(path, tip, QPointF(rightX, middle - tipCurl), true);
+    QuarterTurn(path, QPointF(rightX, middle + tipCurl), tip, false);
+    QuarterTurn(path, tip, QPointF(rightX, middle - tipCurl), true);
     path.lineTo(rightX, top + endCurl);
-    quarterTurn(path, QPointF(rightX, top + endCurl), QPointF(endX, top + endWeight), false);
+    QuarterTurn(path, QPointF(rightX, top + endCurl), QPointF(endX, top + endWeight), false);
     path.closeSubpath();
     return path;
 }
@@ -391,125 +391,125 @@ QPainterPath leftCurlyBrace(qreal tipX, qreal top, qreal bottom, const MathFonts
 // ---------------------------------------------------------------- the formulas
 
 // e^(-x) + x^2 - 2 = 0
-Box equationFormula(const MathFonts& f)
+TBox EquationFormula(const TMathFonts& f)
 {
-    Box box;
-    addItalic(box, QStringLiteral("e"), f);
-    addSuperscript(box, QStringLiteral("e"), scriptNegatedItalic(QStringLiteral("x"), f), f);
-    addBinaryOperator(box, QStringLiteral("+"), f);
-    addItalic(box, QStringLiteral("x"), f);
-    addSuperscript(box, QStringLiteral("x"), scriptDigits(QStringLiteral("2"), f), f);
-    addBinaryOperator(box, kMinus, f);
-    addRoman(box, QStringLiteral("2"), f);
-    addRelation(box, QStringLiteral("="), f);
-    addRoman(box, QStringLiteral("0"), f);
+    TBox box;
+    AddItalic(box, QStringLiteral("e"), f);
+    AddSuperscript(box, QStringLiteral("e"), ScriptNegatedItalic(QStringLiteral("x"), f), f);
+    AddBinaryOperator(box, QStringLiteral("+"), f);
+    AddItalic(box, QStringLiteral("x"), f);
+    AddSuperscript(box, QStringLiteral("x"), ScriptDigits(QStringLiteral("2"), f), f);
+    AddBinaryOperator(box, kMinus, f);
+    AddRoman(box, QStringLiteral("2"), f);
+    AddRelation(box, QStringLiteral("="), f);
+    AddRoman(box, QStringLiteral("0"), f);
     return box;
 }
 
 // y(x, a, b) =
-Box functionHead(const MathFonts& f)
+TBox FunctionHead(const TMathFonts& f)
 {
-    Box box;
-    addItalic(box, QStringLiteral("y"), f);
-    box.addSpace(f.em * 0.03); // keeps the tail of the y off the parenthesis
-    addRoman(box, QStringLiteral("("), f);
-    addItalic(box, QStringLiteral("x"), f);
-    addComma(box, f, true);
-    addItalic(box, QStringLiteral("a"), f);
-    addComma(box, f, true);
-    addItalic(box, QStringLiteral("b"), f);
-    box.addSpace(italicOverhang(QStringLiteral("b"), f.italic));
-    addRoman(box, QStringLiteral(")"), f);
-    addRelation(box, QStringLiteral("="), f);
+    TBox box;
+    AddItalic(box, QStringLiteral("y"), f);
+    box.AddSpace(f.em * 0.03); // keeps the tail of the y off the parenthesis
+    AddRoman(box, QStringLiteral("("), f);
+    AddItalic(box, QStringLiteral("x"), f);
+    AddComma(box, f, true);
+    AddItalic(box, QStringLiteral("a"), f);
+    AddComma(box, f, true);
+    AddItalic(box, QStringLiteral("b"), f);
+    box.AddSpace(ItalicOverhang(QStringLiteral("b"), f.italic));
+    AddRoman(box, QStringLiteral(")"), f);
+    AddRelation(box, QStringLiteral("="), f);
     return box;
 }
 
 // 4b - e^(ax),
-Box firstBranchValue(const MathFonts& f)
+TBox FirstBranchValue(const TMathFonts& f)
 {
-    Box box;
-    addRoman(box, QStringLiteral("4"), f);
-    addItalic(box, QStringLiteral("b"), f);
-    addBinaryOperator(box, kMinus, f);
-    addItalic(box, QStringLiteral("e"), f);
-    addSuperscript(box, QStringLiteral("e"), scriptItalic(QStringLiteral("ax"), f), f);
-    addComma(box, f, false);
+    TBox box;
+    AddRoman(box, QStringLiteral("4"), f);
+    AddItalic(box, QStringLiteral("b"), f);
+    AddBinaryOperator(box, kMinus, f);
+    AddItalic(box, QStringLiteral("e"), f);
+    AddSuperscript(box, QStringLiteral("e"), ScriptItalic(QStringLiteral("ax"), f), f);
+    AddComma(box, f, false);
     return box;
 }
 
 // x^3 / sqrt(ax + b^2),
-Box secondBranchValue(const MathFonts& f)
+TBox SecondBranchValue(const TMathFonts& f)
 {
-    Box numerator;
-    addItalic(numerator, QStringLiteral("x"), f);
-    addSuperscript(numerator, QStringLiteral("x"), scriptDigits(QStringLiteral("3"), f), f);
+    TBox numerator;
+    AddItalic(numerator, QStringLiteral("x"), f);
+    AddSuperscript(numerator, QStringLiteral("x"), ScriptDigits(QStringLiteral("3"), f), f);
 
-    Box radicand;
-    addItalic(radicand, QStringLiteral("ax"), f);
-    addBinaryOperator(radicand, QStringLiteral("+"), f);
-    addItalic(radicand, QStringLiteral("b"), f);
-    addSuperscript(radicand, QStringLiteral("b"), scriptDigits(QStringLiteral("2"), f), f);
+    TBox radicand;
+    AddItalic(radicand, QStringLiteral("ax"), f);
+    AddBinaryOperator(radicand, QStringLiteral("+"), f);
+    AddItalic(radicand, QStringLiteral("b"), f);
+    AddSuperscript(radicand, QStringLiteral("b"), ScriptDigits(QStringLiteral("2"), f), f);
 
-    Box box;
-    box.addBox(fraction(numerator, squareRoot(radicand, f), f));
-    addComma(box, f, false);
+    TBox box;
+    box.AddBox(Fraction(numerator, SquareRoot(radicand, f), f));
+    AddComma(box, f, false);
     return box;
 }
 
 // при x < 1
-Box firstBranchCondition(const MathFonts& f)
+TBox FirstBranchCondition(const TMathFonts& f)
 {
-    Box box;
-    addRoman(box, QStringLiteral("при"), f);
-    box.addSpace(wordSpace(f));
-    addItalic(box, QStringLiteral("x"), f);
-    addRelation(box, QStringLiteral("<"), f);
-    addRoman(box, QStringLiteral("1"), f);
+    TBox box;
+    AddRoman(box, QStringLiteral("при"), f);
+    box.AddSpace(WordSpace(f));
+    AddItalic(box, QStringLiteral("x"), f);
+    AddRelation(box, QStringLiteral("<"), f);
+    AddRoman(box, QStringLiteral("1"), f);
     return box;
 }
 
-Box secondBranchCondition(const MathFonts& f)
+TBox SecondBranchCondition(const TMathFonts& f)
 {
-    Box box;
-    addRoman(box, QStringLiteral("иначе"), f);
+    TBox box;
+    AddRoman(box, QStringLiteral("иначе"), f);
     return box;
 }
 
 // Two rows of value and condition, the conditions lined up in a column a quad
 // to the right of the longer value, the whole block centred on the maths axis.
-Box cases(const Box& value1, const Box& condition1, const Box& value2, const Box& condition2, const MathFonts& f)
+TBox Cases(const TBox& value1, const TBox& condition1, const TBox& value2, const TBox& condition2, const TMathFonts& f)
 {
-    const qreal conditionX = std::max(value1.advance(), value2.advance()) + quad(f);
+    const qreal conditionX = std::max(value1.Advance(), value2.Advance()) + Quad(f);
     const qreal rowGap = f.em * 0.6;
-    const qreal row1Bottom = std::max({value1.ink().bottom(), condition1.ink().bottom(), f.em * 0.2});
-    const qreal row2Top = std::min({value2.ink().top(), condition2.ink().top()});
+    const qreal row1Bottom = std::max({value1.Ink().bottom(), condition1.Ink().bottom(), f.em * 0.2});
+    const qreal row2Top = std::min({value2.Ink().top(), condition2.Ink().top()});
     const qreal row2Baseline = std::round(row1Bottom + rowGap - row2Top);
 
-    Box rows;
-    rows.placeBox(value1, QPointF(0, 0));
-    rows.placeBox(condition1, QPointF(conditionX, 0));
-    rows.placeBox(value2, QPointF(0, row2Baseline));
-    rows.placeBox(condition2, QPointF(conditionX, row2Baseline));
-    rows.setAdvance(conditionX + std::max(condition1.advance(), condition2.advance()));
+    TBox rows;
+    rows.PlaceBox(value1, QPointF(0, 0));
+    rows.PlaceBox(condition1, QPointF(conditionX, 0));
+    rows.PlaceBox(value2, QPointF(0, row2Baseline));
+    rows.PlaceBox(condition2, QPointF(conditionX, row2Baseline));
+    rows.SetAdvance(conditionX + std::max(condition1.Advance(), condition2.Advance()));
 
-    const qreal shiftToAxis = std::round(-f.axis - rows.ink().center().y());
+    const qreal shiftToAxis = std::round(-f.axis - rows.Ink().center().y());
     const qreal braceOvershoot = f.em * 0.1;
-    const qreal braceTop = rows.ink().top() + shiftToAxis - braceOvershoot;
-    const qreal braceBottom = rows.ink().bottom() + shiftToAxis + braceOvershoot;
+    const qreal braceTop = rows.Ink().top() + shiftToAxis - braceOvershoot;
+    const qreal braceBottom = rows.Ink().bottom() + shiftToAxis + braceOvershoot;
 
-    Box box;
-    box.addShape(leftCurlyBrace(0.0, braceTop, braceBottom, f));
-    const qreal rowsX = braceWidth(f) + thinSpace(f) * 1.5;
-    box.placeBox(rows, QPointF(rowsX, shiftToAxis));
-    box.setAdvance(rowsX + rows.advance());
+    TBox box;
+    box.AddShape(LeftCurlyBrace(0.0, braceTop, braceBottom, f));
+    const qreal rowsX = BraceWidth(f) + ThinSpace(f) * 1.5;
+    box.PlaceBox(rows, QPointF(rowsX, shiftToAxis));
+    box.SetAdvance(rowsX + rows.Advance());
     return box;
 }
 
-Box functionFormula(const MathFonts& f)
+TBox FunctionFormula(const TMathFonts& f)
 {
-    Box box = functionHead(f);
-    box.addSpace(std::ceil(box.advance()) - box.advance()); // lets the brace arms land on whole pixels
-    box.addBox(cases(firstBranchValue(f), firstBranchCondition(f), secondBranchValue(f), secondBranchCondition(f), f));
+    TBox box = FunctionHead(f);
+    box.AddSpace(std::ceil(box.Advance()) - box.Advance()); // lets the brace arms land on whole pixels
+    box.AddBox(Cases(FirstBranchValue(f), FirstBranchCondition(f), SecondBranchValue(f), SecondBranchCondition(f), f));
     return box;
 }
 
@@ -517,12 +517,12 @@ Box functionFormula(const MathFonts& f)
 
 // Black on white, the formula's ink centred in the picture. The baseline is
 // put on a whole pixel so the glyphs are hinted the same way on every run.
-QImage renderCentred(const Box& formula, QSize size)
+QImage RenderCentred(const TBox& formula, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
 
-    const QRectF ink = formula.ink();
+    const QRectF ink = formula.Ink();
     const QPointF origin(std::round((size.width() - ink.width()) / 2.0 - ink.left()),
                          std::round((size.height() - ink.height()) / 2.0 - ink.top()));
     if (ink.width() > size.width() || ink.height() > size.height())
@@ -531,11 +531,11 @@ QImage renderCentred(const Box& formula, QSize size)
 
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    formula.paint(painter, origin);
+    formula.Paint(painter, origin);
     return image;
 }
 
-bool saveJpeg(const QImage& image, const QString& path)
+bool SaveJpeg(const QImage& image, const QString& path)
 {
     if (image.save(path, "JPG", kJpegQuality))
         return true;
@@ -543,7 +543,7 @@ bool saveJpeg(const QImage& image, const QString& path)
     return false;
 }
 
-void printUsage()
+void PrintUsage()
 {
     std::fprintf(stderr, "usage: fentra_draw_formulas <output-dir>\n"
                          "       fentra_draw_formulas <equation.jpg> <function.jpg>\n");
@@ -569,16 +569,16 @@ int main(int argc, char* argv[])
         equationPath = args[0];
         functionPath = args[1];
     } else {
-        printUsage();
+        PrintUsage();
         return 2;
     }
 
-    const MathFonts equationFonts = makeMathFonts(26);
-    const MathFonts functionFonts = makeMathFonts(18);
-    warnIfFontIsSubstituted(equationFonts.roman);
-    warnIfFontIsSubstituted(equationFonts.italic);
+    const TMathFonts equationFonts = MakeMathFonts(26);
+    const TMathFonts functionFonts = MakeMathFonts(18);
+    WarnIfFontIsSubstituted(equationFonts.roman);
+    WarnIfFontIsSubstituted(equationFonts.italic);
 
-    const bool ok = saveJpeg(renderCentred(equationFormula(equationFonts), QSize(301, 48)), equationPath) &&
-                    saveJpeg(renderCentred(functionFormula(functionFonts), QSize(353, 100)), functionPath);
+    const bool ok = SaveJpeg(RenderCentred(EquationFormula(equationFonts), QSize(301, 48)), equationPath) &&
+                    SaveJpeg(RenderCentred(FunctionFormula(functionFonts), QSize(353, 100)), functionPath);
     return ok ? 0 : 1;
 }
