@@ -8,6 +8,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "window_texts.h"
 
@@ -15,12 +16,16 @@ TApplication* Application = nullptr;
 
 namespace {
 
+// Qt keeps argc and argv for the application's lifetime and may rewrite them,
+// so they are the program's own writable copy of its name.
 int gArgc = 1;
+std::string gProgramName;
 char* gArgv[2] = {nullptr, nullptr};
 
 int& ProgramArgc(const char* programName)
 {
-    gArgv[0] = const_cast<char*>(programName);
+    gProgramName = programName;
+    gArgv[0] = gProgramName.data();
     return gArgc;
 }
 
