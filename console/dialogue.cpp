@@ -8,7 +8,10 @@
 namespace {
 
 // n and km are the last two values, read as integers.
-bool IsIntegerInput(int position) { return position >= 8; }
+bool IsIntegerInput(int position)
+{
+    return position >= 8;
+}
 
 std::string_view ReadProblemText(TReadProblem problem, int position)
 {
@@ -36,7 +39,8 @@ std::string ReadFailureMessage(const TReadFailure& failure, TInputEncoding encod
     const std::string stoppedAt = failure.problem == rpEndOfInput
                                       ? std::string(kReadStoppedAtEnd)
                                       : ReadStoppedAtText(InputExcerpt(failure.rest, failure.restGoesOn, encoding));
-    return UnreadableValueMessage(InputName(failure.position), ReadProblemText(failure.problem, failure.position), stoppedAt);
+    return UnreadableValueMessage(InputName(failure.position), ReadProblemText(failure.problem, failure.position),
+                                  stoppedAt);
 }
 
 int FinalStatus(int dialogueStatus, const TOutputSink& output)

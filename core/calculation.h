@@ -42,7 +42,7 @@ struct TCalcResult {
     std::vector<double*> Y;    // row table of the value matrix
     std::vector<double*> Flag; // row table of the flag matrix
     TStorageFailure StorageFailure = sfNone;
-    int32_t StorageRows = 0;   // rows the storage holds
+    int32_t StorageRows = 0; // rows the storage holds
 
     // Cell blocks behind Y and Flag: row i starts at i * N.
     std::vector<double> YCells;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calculation.h"
-#include "equation.h"
 #include "default_inputs.h"
+#include "equation.h"
 #include "x87_precision.h"
 
 namespace {
