@@ -68,6 +68,9 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new TGrid
     // than walking its cells (the arrow keys do that).
     setTabKeyNavigation(false);
     connect(model_, &TGridModel::CellsWritten, this, &TStringGrid::ShowWrittenCells);
+    // A reset (the end of an update, a new size) redraws the cells and the
+    // headers by itself, but not the corner, which Qt does not know shows a cell.
+    connect(model_, &QAbstractItemModel::modelReset, this, &TStringGrid::ShowWrittenCells);
     // The fixed corner cell is Qt's corner button, which draws no text of its own.
     corner_ = findChild<QAbstractButton*>();
     if (corner_)

@@ -119,14 +119,24 @@ wait_for_lines() {
   fi
 }
 
+# Dark (text) pixels inside the grid's fixed corner cell (the grid at 368,280).
+corner_text_pixels() {
+  /usr/bin/import -window root -crop "84x20+$((origin_x + 371))+$((origin_y + 283))" png:- |
+    /usr/bin/convert png:- -colorspace Gray -threshold 40% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
 sleep 0.5
 [[ $(count_in_chart '#FF0000') -eq 0 ]] || fail "red in the chart before Execute"
+[[ $(corner_text_pixels) -eq 0 ]] || fail "text in the grid's corner cell before Execute"
 
 # By keyboard: from Edit6 the grid, "Очистить", then "Выполнить"; Space presses it.
 click_control 160 488 81 26 # Edit6
 sleep 0.2
 xdotool key --delay 150 Tab Tab Tab space
 wait_for_lines shown || fail "no lines drawn in the chart after Tab, Tab, Tab, Space from Edit6"
+corner=$(corner_text_pixels)
+echo "text pixels in the grid's corner cell: $corner"
+((corner > 20)) || fail "the grid's corner cell shows no X/A after Execute"
 /usr/bin/import -window root "$screenshot"
 echo "screenshot: $screenshot"
 
@@ -170,6 +180,7 @@ grep -q '^X\[0\]=-2;5,12855;' "$csv" || fail "the CSV file lacks the first row's
 
 click_control 8 536 97 33 # Button1, "Очистить"
 wait_for_lines none || fail "lines left in the chart after Clear"
+[[ $(corner_text_pixels) -eq 0 ]] || fail "text in the grid's corner cell after Clear"
 
 click_control 232 536 97 33 # Button3, "Закрыть"
 for _ in $(seq 100); do
