@@ -10,26 +10,50 @@
 #include "toolkit/busy_cursor.h"
 #include "toolkit/conversions.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/exception.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// The field's text converted by `convert`. A text that does not convert
+// raises the conversion error with the field as its source: after the message
+// the user is back in the field.
+template <class TConvert> auto ReadField(TEdit* field, TConvert convert)
+{
+    try {
+        return convert(field->GetText());
+    } catch (EConvertError& error) {
+        error.SetSource(field);
+        throw;
+    }
+}
+
+double ReadReal(TEdit* field)
+{
+    return ReadField(field, [](const QString& text) { return StrToFloat(text); });
+}
+
+int32_t ReadInteger(TEdit* field)
+{
+    return ReadField(field, [](const QString& text) { return StrToInt(text); });
+}
 
 // The fields in the order Execute reads them: the eight reals, then the two
 // integers. A field that does not convert stops the reading there.
 TCalcInput ReadInputs(const TForm1& form)
 {
     TCalcInput input;
-    input.Xn = StrToFloat(form.Edit1->GetText());
-    input.Dx = StrToFloat(form.Edit2->GetText());
-    input.An = StrToFloat(form.Edit4->GetText());
-    input.Ak = StrToFloat(form.Edit5->GetText());
-    input.Da = StrToFloat(form.Edit6->GetText());
-    input.C = StrToFloat(form.Edit7->GetText());
-    input.D = StrToFloat(form.Edit8->GetText());
-    input.Eps = StrToFloat(form.Edit9->GetText());
-    input.N = StrToInt(form.Edit3->GetText());
-    input.Km = StrToInt(form.Edit10->GetText());
+    input.Xn = ReadReal(form.Edit1);
+    input.Dx = ReadReal(form.Edit2);
+    input.An = ReadReal(form.Edit4);
+    input.Ak = ReadReal(form.Edit5);
+    input.Da = ReadReal(form.Edit6);
+    input.C = ReadReal(form.Edit7);
+    input.D = ReadReal(form.Edit8);
+    input.Eps = ReadReal(form.Edit9);
+    input.N = ReadInteger(form.Edit3);
+    input.Km = ReadInteger(form.Edit10);
     return input;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
@@ -77,6 +78,19 @@ void TApplication::ShowException(const Exception& exception)
 {
     QMessageBox box(QMessageBox::Critical, applicationName(), exception.Message(), QMessageBox::Ok, activeWindow());
     box.exec();
+    ReturnToSource(exception.Source());
+}
+
+void TApplication::ReturnToSource(QObject* source)
+{
+    auto* control = qobject_cast<QWidget*>(source);
+    if (!control || !control->isVisible() || !control->isEnabled())
+        return;
+    // The focus goes to the control once its window is active again; a
+    // field's text is selected, ready to be typed over.
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->selectAll();
 }
 
 void TApplication::HandleException(std::exception_ptr exception)

@@ -31,7 +31,8 @@ public:
     // Shows the main window and dispatches events until it has closed.
     void Run();
 
-    // The application's exception display: the message in a modal box.
+    // The application's exception display: the message in a modal box; then
+    // the control the error is about, if it names one, has the focus.
     void ShowException(const Exception& exception);
     // Shows the exception being handled, whatever its kind.
     void HandleException(std::exception_ptr exception);
@@ -40,6 +41,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void ReturnToSource(QObject* source);
     void Adopt(QWidget* form);
 
     QWidget* mainForm_ = nullptr;

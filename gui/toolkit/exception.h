@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -13,9 +14,15 @@ public:
     const QString& Message() const { return message_; }
     const char* what() const noexcept override { return utf8_.c_str(); }
 
+    // The control whose content the error is about, if any: the exception
+    // display takes the user back to it once the message has been read.
+    QObject* Source() const { return source_; }
+    void SetSource(QObject* control) { source_ = control; }
+
 private:
     QString message_;
     std::string utf8_;
+    QPointer<QObject> source_;
 };
 
 // A text that is not a number of the required kind.

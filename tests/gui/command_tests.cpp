@@ -1,6 +1,8 @@
 // Execute, Clear and the result display, under the environment's locale.
 
+#include <QApplication>
 #include <QLineSeries>
+#include <QTest>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -257,6 +259,74 @@ TEST_F(Commands, ExecuteAfterClearNamesTheEmptyXn)
     const TWindowState cleared = StateOfWindow();
     EXPECT_EQ(Click(Form1->Button2), "'' не является правильным числом");
     EXPECT_EQ(StateOfWindow(), cleared);
+}
+
+// After the conversion error's message the field it quotes has the focus, its
+// text selected to be typed over; the box, the texts and the rest of the window
+// are as they were.
+struct FocusCase {
+    const char* name;
+    TEdit* TForm1::*field;
+    const char* text; // raw, not localised
+    QString message;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BadFieldFocus : public Commands, public testing::WithParamInterface<FocusCase> {
+protected:
+    void SetUp() override
+    {
+        Commands::SetUp();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+
+    // The window active again after the box, as the user returns to it.
+    static void BackInTheWindow()
+    {
+        QCoreApplication::processEvents();
+        Form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    }
+};
+
+TEST_P(BadFieldFocus, TheFieldTakesTheFocusWithItsTextSelected)
+{
+    Execute();
+    TEdit* field = Form1->*GetParam().field;
+    const QString text = QString::fromUtf8(GetParam().text);
+    field->SetText(text);
+    ExpectExecuteRefusedWith(GetParam().message);
+    BackInTheWindow();
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->text(), text);
+    EXPECT_EQ(field->selectedText(), text);
+    EXPECT_EQ(field->hasSelectedText(), !text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadFieldFocus,
+    testing::Values(FocusCase{"EmptyXn", &TForm1::Edit1, "", "'' не является правильным числом"},
+                    FocusCase{"LettersInAk", &TForm1::Edit5, "четыре", "'четыре' не является правильным числом"},
+                    FocusCase{"BlanksInEps", &TForm1::Edit9, "  ", "'  ' не является правильным числом"},
+                    FocusCase{"EmptyN", &TForm1::Edit3, "", "'' не является правильным целым числом"},
+                    FocusCase{"FractionalKm", &TForm1::Edit10, "20.5", "'20.5' не является правильным целым числом"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The focus follows the message, wherever it was: after Clear, Execute from
+// the keyboard ends in the empty Xn.
+TEST_F(BadFieldFocus, AfterClearExecuteFromTheKeyboardEndsInTheEmptyXn)
+{
+    Click(Form1->Button1);
+    Form1->Button2->setFocus();
+    const QString box = TextOfModalBox([] { QTest::keyClick(Form1->Button2, Qt::Key_Space); });
+    EXPECT_EQ(box, "'' не является правильным числом");
+    BackInTheWindow();
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit1);
 }
 
 // ---------------------------------------------------------------- Clear

@@ -6,9 +6,11 @@
 # so), runs "Выполнить" from the
 # keyboard (Tab three times from Edit6, then Space), checks that coloured
 # lines appeared in the chart and takes a screenshot; clicks "Очистить" and
-# checks the lines are gone, clicks "Закрыть" and expects the program to end
-# with status 0. Between, it saves the table from the grid's context menu
-# through the file dialog and reads the CSV file back.
+# checks the lines are gone; clicks "Выполнить" with the fields empty, closes
+# the box and types the inputs, which must start in Edit1, and runs them;
+# clicks "Закрыть" and expects the program to end with status 0. Between, it
+# saves the table from the grid's context menu through the file dialog and
+# reads the CSV file back.
 #
 # Usage: window_under_xvfb.sh PROGRAM SCREENSHOT [WINDOW_MANAGER]
 # Exits 77 (skipped) when there is no xvfb-run or no such window manager.
@@ -181,6 +183,23 @@ grep -q '^X\[0\]=-2;5,12855;' "$csv" || fail "the CSV file lacks the first row's
 click_control 8 536 97 33 # Button1, "Очистить"
 wait_for_lines none || fail "lines left in the chart after Clear"
 [[ $(corner_text_pixels) -eq 0 ]] || fail "text in the grid's corner cell after Clear"
+
+# Execute with the empty fields: the box names the empty Xn, and once it is
+# closed the typing goes into Edit1. The ten inputs typed from there, along the
+# tab order (Edit6, the grid, the three buttons, then Edit7), run again.
+before=$(shown_windows)
+click_control 120 536 99 33 # Button2, "Выполнить"
+for _ in $(seq 50); do
+  (($(shown_windows) > before)) && break # the message box is up
+  sleep 0.1
+done
+(($(shown_windows) > before)) || fail "no message box after Execute with empty fields"
+sleep 0.3
+xdotool key Return
+sleep 0.5
+printf '%s' "-2	0,25	20	1	4	1					0	8	0,00001	50" | xdotool type --delay 30 --file -
+click_control 120 536 99 33 # Button2, "Выполнить"
+wait_for_lines shown || fail "the inputs typed after the conversion error's box did not reach Edit1 and on"
 
 click_control 232 536 97 33 # Button3, "Закрыть"
 for _ in $(seq 100); do
