@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTranslator>
 
 #include <new>
@@ -49,14 +50,25 @@ void TApplication::Initialize()
     // The designs name Verdana; where it is missing the closest sans serif
     // with Cyrillic letters stands in.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    // Qt's own texts (the file dialog, the fields' context menus, the buttons
-    // of message boxes) in the user's language where Qt has them.
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
+    LoadQtsRussianTexts();
+}
+
+void TApplication::LoadQtsRussianTexts()
+{
+    // The program speaks Russian whatever the locale, and so do Qt's own texts
+    // in it (the file dialog, the fields' context menus, the buttons of message
+    // boxes); numbers still follow the locale. Without the translation (not
+    // installed) they stay English.
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                 applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString& folder : folders) {
+        auto translator = std::make_unique<QTranslator>(this);
+        if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            installTranslator(translator.release());
+            return;
+        }
+    }
 }
 
 void TApplication::Adopt(QWidget* form)

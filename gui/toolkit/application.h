@@ -41,6 +41,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void LoadQtsRussianTexts();
     void ReturnToSource(QObject* source);
     void Adopt(QWidget* form);
 

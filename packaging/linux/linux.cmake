@@ -102,9 +102,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window names Verdana, which DejaVu Sans stands in for; Qt's own texts
-# (dialog buttons, menus) in Russian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n")
+# Qt's own texts in the window (the file dialog, the fields' menus, the
+# buttons of message boxes) are Russian from /usr/share/qt6/translations/
+# qtbase_ru.qm, which qt6-translations-l10n ships; CPack adds the libraries'
+# packages to it. The window names Verdana, which DejaVu Sans stands in for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -6,7 +6,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QValueAxis>
 
@@ -17,6 +20,7 @@
 #include "gui_test_support.h"
 #include "toolkit/application.h"
 #include "toolkit/chart.h"
+#include "toolkit/conversions.h"
 #include "toolkit/grid_model.h"
 #include "toolkit/line_series.h"
 #include "toolkit/line_thinning.h"
@@ -319,21 +323,34 @@ TEST(Application, ShowsAnErrorThatEscapesAHandlerAndGoesOn)
     EXPECT_EQ(shown, "'x' не является правильным числом");
 }
 
-// Qt's own dialogs speak the user's language: the file dialog's Save button
-// is Russian under a Russian locale.
-TEST(Application, TranslatesQtsOwnTextsIntoTheLocalesLanguage)
+// Qt's own texts are Russian like the rest of the program, whatever the
+// locale: the file dialog, a field's context menu, a message box's button.
+// Numbers still follow the locale.
+TEST(Application, ShowsQtsOwnTextsInRussianWhateverTheLocale)
 {
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
-    const QString save = buttons->button(QDialogButtonBox::Save) ? buttons->button(QDialogButtonBox::Save)->text()
-                                                                 : buttons->buttons().value(0)->text();
-    if (QLocale::system().language() == QLocale::Russian)
-        EXPECT_EQ(save, "&Сохранить");
-    else
-        EXPECT_EQ(save, "&Save");
+    ASSERT_NE(buttons->button(QDialogButtonBox::Save), nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Save)->text(), "&Сохранить");
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "Отмена");
+
+    QLineEdit field("0,25");
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList actions;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            actions << action->text().section(QLatin1Char('\t'), 0, 0); // without the shortcut
+    EXPECT_EQ(actions, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                    "В&ставить", "Удалить", "Выделить всё"}));
+
+    QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+
+    EXPECT_EQ(QLocale().decimalPoint(), QLocale::system().decimalPoint());
+    EXPECT_EQ(FloatToStr(0.25), CommaLocale() ? "0,25" : "0.25");
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # What the packages hold, read as their users' tools read them:
 # - the Debian package: lintian reports no error and no warning (its notes
 #   are shown), it holds the files `cmake --install` puts under /usr, its
-#   menu entries and metadata validate, and it names the version;
+#   menu entries and metadata validate, it names the version, and it depends
+#   on the package of Qt's Russian texts;
 # - the Windows zip: the program (with its icon and Russian version resource),
 #   README.txt and LICENSE.txt in one folder named after the version, the two
 #   texts with CRLF line ends and a byte-order mark;
@@ -26,6 +27,9 @@ deb=$(ls "$packages"/fentra_"$version"_*.deb)
 echo "== $deb"
 dpkg-deb --info "$deb" | sed -n 's/^ \(Package\|Version\|Architecture\|Depends\|Recommends\|Section\):/ \1:/p'
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
+# Qt's Russian texts for the window (qtbase_ru.qm).
+dpkg-deb --field "$deb" Depends | grep -qw "qt6-translations-l10n" ||
+  fail "the package does not depend on qt6-translations-l10n"
 lintian --info --display-info --fail-on error,warning "$deb" >"$scratch/lintian.txt" 2>&1 || {
   cat "$scratch/lintian.txt"
   fail "lintian reports errors or warnings"
