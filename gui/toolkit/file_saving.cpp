@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -10,24 +9,19 @@
 
 namespace {
 
-// The extensions a filter offers: "png" of "Рисунок PNG (*.png)".
-QStringList ExtensionsOf(const QString& filter)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-    QStringList extensions;
-    for (const QRegularExpressionMatch& match : pattern.globalMatch(filter))
-        extensions << match.captured(1).toLower();
-    return extensions;
-}
-
+// The name as typed when it ends in one of the extensions offered, else with
+// the chosen filter's ("picture" and "picture.jpg" saved as PNG: "picture.png"
+// and "picture.jpg.png"), so that a file's name always says what it holds.
 QString WithChosenExtension(const QString& fileName, const TSaveQuestion& question, int chosen)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     for (const QString& filter : question.filters)
-        if (ExtensionsOf(filter).contains(suffix))
+        if (FilterExtensions(filter).contains(suffix))
             return fileName;
-    const QStringList extensions = ExtensionsOf(question.filters.value(chosen));
-    return extensions.isEmpty() ? fileName : fileName + QLatin1Char('.') + extensions.first();
+    const QString extension = FilterExtensions(question.filters.value(chosen)).value(0);
+    if (extension.isEmpty())
+        return fileName;
+    return fileName.endsWith(QLatin1Char('.')) ? fileName + extension : fileName + QLatin1Char('.') + extension;
 }
 
 } // namespace
@@ -58,7 +52,5 @@ void SaveThroughDialog(QWidget* parent, const TSaveDialog& dialog, const TFileWr
     const TSaveAnswer answer = AskSaveFileName(parent, dialog.question);
     if (answer.fileName.isEmpty())
         return;
-    const QString fileName =
-        dialog.addsExtension ? WithChosenExtension(answer.fileName, dialog.question, answer.filter) : answer.fileName;
-    SaveFileWhole(fileName, write, dialog.failure);
+    SaveFileWhole(WithChosenExtension(answer.fileName, dialog.question, answer.filter), write, dialog.failure);
 }

@@ -25,12 +25,11 @@ bool SaveFileWhole(const QString& fileName, const TFileWriter& write, const QStr
 // How a command saves into a file the user names.
 struct TSaveDialog {
     TSaveQuestion question;
-    // A name with none of the filters' extensions gets the chosen filter's.
-    bool addsExtension = false;
     // The message for a file that cannot be written; %1 stands for its name.
     QString failure;
 };
 
 // Asks for the file's name (AskSaveFileName) and saves there as SaveFileWhole
-// does. Nothing happens when the user cancels.
+// does. A name with none of the filters' extensions gets the chosen filter's
+// ("table" saved as CSV is "table.csv"). Nothing happens when the user cancels.
 void SaveThroughDialog(QWidget* parent, const TSaveDialog& dialog, const TFileWriter& write);

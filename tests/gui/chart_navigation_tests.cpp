@@ -210,7 +210,7 @@ TEST_F(LongLineChart, ThePictureIsSavedAsPngAndSvgAndReadsBack)
     ASSERT_TRUE(chart_.SaveImageAs(png));
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), chart_.size() * chart_.devicePixelRatio());
+    EXPECT_EQ(image.size(), chart_.size() * 3) << "drawn at three times its size";
     ASSERT_TRUE(chart_.SaveImageAs(svg));
     QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());

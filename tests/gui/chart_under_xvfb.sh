@@ -4,7 +4,7 @@
 # picture changes), hovering on the red line shows the point's readout beside
 # the pointer, a rectangle dragged up and left gives back the first picture,
 # and the chart's "Сохранить изображение…" writes a PNG through the file
-# dialog that reads back. Screenshots go beside SCREENSHOT_BASE.
+# dialog (the name typed without its extension), three times the chart's size. Screenshots go beside SCREENSHOT_BASE.
 #
 # Usage: chart_under_xvfb.sh PROGRAM SCREENSHOT_BASE
 # Exits 77 (skipped) when there is no xvfb-run.
@@ -100,7 +100,7 @@ for _ in $(seq 50); do
 done
 [[ -n "$dialog" ]] || fail "no file dialog after the chart's \"Сохранить изображение…\""
 sleep 0.5
-xdotool type --delay 20 "$png"
+xdotool type --delay 20 "${png%.png}" # the dialog adds the extension of the kind chosen
 xdotool key Return
 for _ in $(seq 50); do
   [[ -s "$png" ]] && break
@@ -109,7 +109,7 @@ done
 [[ -s "$png" ]] || fail "no picture saved at $png"
 size=$(/usr/bin/identify -format "%wx%h" "$png")
 echo "saved picture: $png $size"
-[[ "$size" == "${cw}x${ch}" ]] || fail "the saved picture is $size"
+[[ "$size" == "$((3 * cw))x$((3 * ch))" ]] || fail "the saved picture is $size, not three times the chart's size"
 kill "$pid"
 trap - EXIT
 echo "done"
