@@ -57,18 +57,20 @@ void TApplication::LoadQtsRussianTexts()
 {
     // The program speaks Russian whatever the locale, and so do Qt's own texts
     // in it (the file dialog, the fields' context menus, the buttons of message
-    // boxes); numbers still follow the locale. Without the translation (not
-    // installed) they stay English.
+    // boxes); numbers still follow the locale. Qt's installation has them as
+    // qtbase_ru.qm; a Windows deployment (windeployqt) merges them into
+    // qt_ru.qm in a folder beside the program. Without either they stay English.
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                                  applicationDirPath() + QStringLiteral("/translations")};
-    for (const QString& folder : folders) {
-        auto translator = std::make_unique<QTranslator>(this);
-        if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-            installTranslator(translator.release());
-            return;
+    for (const QString& folder : folders)
+        for (const QString& catalog : {QStringLiteral("qtbase"), QStringLiteral("qt")}) {
+            auto translator = std::make_unique<QTranslator>(this);
+            if (translator->load(russian, catalog, QStringLiteral("_"), folder)) {
+                installTranslator(translator.release());
+                return;
+            }
         }
-    }
 }
 
 void TApplication::Adopt(QWidget* form)
