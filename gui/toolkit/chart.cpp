@@ -51,6 +51,9 @@ TChart::TChart(QWidget* parent)
 {
     connect(&plot_, &TChartPlot::Changed, this, &TChart::ScheduleRefresh);
     setRenderHint(QPainter::Antialiasing);
+    // The axes' labels change with every zoom: parts of the old ones were left
+    // on the screen by a partial update.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     SetBackWallFilled(backWallFilled_);
     setRubberBand(QChartView::NoRubberBand);
     setDragMode(QGraphicsView::NoDrag);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QValueAxis>
 
@@ -13,6 +14,7 @@
 #include <limits>
 #include <span>
 
+#include "axis_ticks.h"
 #include "line_series.h"
 #include "line_thinning.h"
 
@@ -20,14 +22,25 @@ namespace {
 
 constexpr int kTickCount = 5;
 
-QValueAxis* NewAxis(const QFont& font)
+QValueAxis* NewEvenAxis(const QFont& font)
 {
     auto* axis = new QValueAxis;
     // The charts localise "%.Ng" (not a bare "%g", which shows nothing).
     axis->setLabelFormat(QStringLiteral("%.4g"));
     axis->setLabelsFont(font);
-    axis->setTickCount(kTickCount);
     // Long labels (1,6E+13) are shown whole instead of as "...".
+    axis->setTruncateLabels(false);
+    axis->setVisible(false);
+    return axis;
+}
+
+// Qt places the ticks of a value axis by adding steps up, which makes zero
+// 1E-17: this one is given its ticks and their labels.
+QCategoryAxis* NewRoundAxis(const QFont& font)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setLabelsFont(font);
     axis->setTruncateLabels(false);
     axis->setVisible(false);
     return axis;
@@ -44,27 +57,46 @@ struct TRange {
     }
 };
 
-void SetAxisRange(QValueAxis* axis, TRange range)
-{
-    if (range.low == range.high) {
-        const double pad = range.low == 0 ? 1 : std::abs(range.low) / 2;
-        range.low -= pad;
-        range.high += pad;
-    }
-    axis->setRange(range.low, range.high);
-    // The nice numbers change the tick count: from the same count each time,
-    // the same points always get the same axis.
-    axis->setTickCount(kTickCount);
-    axis->applyNiceNumbers();
-}
-
 } // namespace
 
 TChartPlot::TChartPlot(QChart* chart, const QFont& axisFont)
-    : chart_(chart), axisX_(NewAxis(axisFont)), axisY_(NewAxis(axisFont))
+    : chart_(chart), x_{NewEvenAxis(axisFont), NewRoundAxis(axisFont)}, y_{NewEvenAxis(axisFont),
+                                                                           NewRoundAxis(axisFont)}
 {
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
+    chart_->addAxis(x_.even, Qt::AlignBottom);
+    chart_->addAxis(x_.round, Qt::AlignBottom);
+    chart_->addAxis(y_.even, Qt::AlignLeft);
+    chart_->addAxis(y_.round, Qt::AlignLeft);
+}
+
+// The ticks from end to end at even steps are Qt's own (the look of the first
+// view); other ticks are set one by one.
+void TChartPlot::TAxis::Show(const TAxisTicks& ticks, const QLocale& locale)
+{
+    // Qt works the even ticks out from the span times the count of steps,
+    // which must be finite.
+    const auto steps = static_cast<double>(ticks.values.size()) - 1;
+    const bool evenEnds = steps >= 1 && ticks.values.front() == ticks.low && ticks.values.back() == ticks.high &&
+                          std::isfinite((ticks.high - ticks.low) * steps);
+    even->setRange(ticks.low, ticks.high);
+    if (evenEnds) {
+        even->setTickCount(static_cast<int>(ticks.values.size()));
+    } else {
+        for (const QString& label : round->categoriesLabels())
+            round->remove(label);
+        round->setStartValue(ticks.low);
+        for (double value : ticks.values)
+            round->append(TickLabel(value, ticks, locale), value);
+        round->setRange(ticks.low, ticks.high);
+    }
+    even->setVisible(evenEnds);
+    round->setVisible(!evenEnds);
+}
+
+void TChartPlot::TAxis::Hide()
+{
+    even->setVisible(false);
+    round->setVisible(false);
 }
 
 void TChartPlot::AddSeries(TLineSeries* series)
@@ -73,8 +105,9 @@ void TChartPlot::AddSeries(TLineSeries* series)
         return;
     auto* drawn = new QLineSeries;
     chart_->addSeries(drawn);
-    drawn->attachAxis(axisX_);
-    drawn->attachAxis(axisY_);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x_.even), static_cast<QAbstractAxis*>(x_.round),
+                                static_cast<QAbstractAxis*>(y_.even), static_cast<QAbstractAxis*>(y_.round)})
+        drawn->attachAxis(axis);
     lines_.push_back({series, drawn, true});
     Follow(lines_.back());
 }
@@ -140,7 +173,7 @@ int32_t TChartPlot::CountActive() const
 
 bool TChartPlot::HasPoints() const
 {
-    return axisX_->isVisible();
+    return hasPoints_;
 }
 
 void TChartPlot::SetView(const std::optional<QRectF>& view)
@@ -199,11 +232,10 @@ void TChartPlot::DrawLine(TLine& line, int columns)
 
 void TChartPlot::FitAxes()
 {
+    const QLocale locale = chart_->locale();
     if (view_) {
-        axisX_->setTickCount(kTickCount);
-        axisY_->setTickCount(kTickCount);
-        axisX_->setRange(view_->left(), view_->right());
-        axisY_->setRange(view_->top(), view_->bottom());
+        x_.Show(RoundTicksWithin(view_->left(), view_->right(), kTickCount), locale);
+        y_.Show(RoundTicksWithin(view_->top(), view_->bottom(), kTickCount), locale);
         return;
     }
     TRange x, y;
@@ -216,18 +248,20 @@ void TChartPlot::FitAxes()
         }
     }
     const bool anyPoint = !x.Empty();
-    axisX_->setVisible(anyPoint);
-    axisY_->setVisible(anyPoint);
+    hasPoints_ = anyPoint;
     chart_->legend()->setVisible(anyPoint);
-    if (!anyPoint)
+    if (!anyPoint) {
+        x_.Hide();
+        y_.Hide();
         return;
-    SetAxisRange(axisX_, x);
-    SetAxisRange(axisY_, y);
+    }
+    x_.Show(RoundRangeAbout(x.low, x.high, kTickCount), locale);
+    y_.Show(RoundRangeAbout(y.low, y.high, kTickCount), locale);
 }
 
 TPlotMapping TChartPlot::Mapping() const
 {
-    return {chart_->plotArea(), axisX_->min(), axisX_->max(), axisY_->min(), axisY_->max()};
+    return {chart_->plotArea(), x_.even->min(), x_.even->max(), y_.even->min(), y_.even->max()};
 }
 
 QPointF ChartPointAt(const QChartView& view, QPoint pos)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCategoryAxis>
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -8,13 +9,14 @@
 #include <optional>
 #include <vector>
 
+#include "axis_ticks.h"
 #include "line_readout.h"
 
 class QChart;
 class QChartView;
 class QFont;
+class QLocale;
 class QLineSeries;
-class QValueAxis;
 class TLineSeries;
 
 // What a chart draws: its series, each by a Qt series of the chart, and the two
@@ -37,8 +39,9 @@ public:
     int32_t SeriesCount() const;
     int32_t CountActive() const;
 
-    QValueAxis* AxisX() const { return axisX_; }
-    QValueAxis* AxisY() const { return axisY_; }
+    // The axes' ranges; their ticks may be drawn by another axis.
+    QValueAxis* AxisX() const { return x_.even; }
+    QValueAxis* AxisY() const { return y_.even; }
     // Whether the axes show: an active series had points when last drawn.
     bool HasPoints() const;
 
@@ -74,8 +77,18 @@ private:
     void FitAxes();
 
     QChart* chart_;
-    QValueAxis* axisX_;
-    QValueAxis* axisY_;
+    // One axis, drawn by one of two Qt axes that share its range: Qt's own
+    // ticks from end to end (the first view), or the round ticks within a
+    // range the user chose, placed and labelled here.
+    struct TAxis {
+        QValueAxis* even;
+        QCategoryAxis* round;
+        void Show(const TAxisTicks& ticks, const QLocale& locale);
+        void Hide();
+    };
+
+    TAxis x_, y_;
+    bool hasPoints_ = false;
     std::vector<TLine> lines_;
     std::optional<QRectF> view_;
 };
