@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculation.h"
+#include "formulas.h"
 #include "outcome_messages.h"
 #include "result_display.h"
 #include "storage_limit.h"
@@ -11,6 +12,7 @@
 #include "toolkit/conversions.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/exception.h"
+#include "window_texts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -101,9 +103,28 @@ void PresentSolvedRun(const TCalcInput& input, TCalcResult& result)
     }
 }
 
+namespace {
+
+// What a screen reader says of the controls that have no label beside them
+// (the fields are named by theirs, their buddies) and what the pictures show.
+void NameForScreenReaders(TForm1& form)
+{
+    form.Image1->setAccessibleName(QString::fromUtf8(kEquationPictureName));
+    form.Image1->setAccessibleDescription(QString::fromUtf8(kEquationPictureDescription));
+    form.Image2->setAccessibleName(QString::fromUtf8(kFunctionPictureName));
+    form.Image2->setAccessibleDescription(QString::fromUtf8(kFunctionPictureDescription));
+    form.StringGrid1->setAccessibleName(QString::fromUtf8(kTableName));
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     setupUi(this);
+    NameForScreenReaders(*this);
+    // On screens with finer pixels the formulas are typeset for them.
+    Image1->SetDrawing(&EquationPicture);
+    Image2->SetDrawing(&FunctionPicture);
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/)

@@ -31,3 +31,18 @@ inline constexpr std::string_view kSavePictureDialogTitle = "Сохранить 
 inline constexpr std::string_view kPngPicturesFilter = "Рисунок PNG (*.png)";
 inline constexpr std::string_view kSvgPicturesFilter = "Рисунок SVG (*.svg)";
 inline constexpr std::string_view kPictureNotSavedText = "Не удалось сохранить изображение в файл «%1».";
+
+// What a screen reader says of the formula pictures, the table and the chart.
+inline constexpr std::string_view kEquationPictureName = "Уравнение";
+inline constexpr std::string_view kEquationPictureDescription =
+    "e^(−x) + x² − 2 = 0: экспонента в степени минус x плюс x в квадрате минус 2 равно нулю.";
+inline constexpr std::string_view kFunctionPictureName = "Функция";
+inline constexpr std::string_view kFunctionPictureDescription =
+    "y(x, a, b) = 4b − e^(a·x), при x < 1; x³ / √(a·x + b²), иначе. Игрек от x, a, b равен 4b минус "
+    "экспонента в степени a на x при x меньше 1, иначе x в кубе, делённое на корень из a на x плюс b в "
+    "квадрате.";
+inline constexpr std::string_view kTableName = "Таблица значений функции";
+// The chart's description (%1: how many lines, %2: their titles, %3 .. %6: the
+// ranges shown on the X and Y axes), and that of a chart with no line.
+inline constexpr std::string_view kChartDescriptionText = "Линий: %1 (%2). Ось X от %3 до %4, ось Y от %5 до %6.";
+inline constexpr std::string_view kEmptyChartDescriptionText = "Линий нет.";

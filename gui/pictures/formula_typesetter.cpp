@@ -347,9 +347,12 @@ TBox Cases(const TBox& value1, const TBox& condition1, const TBox& value2, const
 
 // Black on white, the formula's ink centred in the picture. The baseline is
 // put on a whole pixel so the glyphs are hinted the same way on every run.
-QImage RenderCentred(const TBox& formula, QSize size)
+QImage RenderCentred(const TBox& formula, QSize size, qreal ratio)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(
+        QSize(static_cast<int>(std::ceil(size.width() * ratio)), static_cast<int>(std::ceil(size.height() * ratio))),
+        QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
 
     const QRectF ink = formula.Ink();

@@ -107,5 +107,7 @@ TBox Cases(const TBox& value1, const TBox& condition1, const TBox& value2, const
 
 // ---------------------------------------------------------------- pictures
 
-// Black on white, the formula's ink centred in a picture of `size`.
-QImage RenderCentred(const TBox& formula, QSize size);
+// Black on white, the formula's ink centred in a picture of `size` pixels,
+// drawn with `ratio` device pixels to a pixel (for a screen whose pixels are
+// finer than the design's); at 1 as the stored pictures are drawn.
+QImage RenderCentred(const TBox& formula, QSize size, qreal ratio = 1);

@@ -98,3 +98,13 @@ TBox FunctionFormula(const TMathFonts& f)
     box.AddBox(Cases(FirstBranchValue(f), FirstBranchCondition(f), SecondBranchValue(f), SecondBranchCondition(f), f));
     return box;
 }
+
+QImage EquationPicture(qreal ratio)
+{
+    return RenderCentred(EquationFormula(MakeMathFonts(kEquationBodyPixels)), kEquationPictureSize, ratio);
+}
+
+QImage FunctionPicture(qreal ratio)
+{
+    return RenderCentred(FunctionFormula(MakeMathFonts(kFunctionBodyPixels)), kFunctionPictureSize, ratio);
+}

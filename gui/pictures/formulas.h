@@ -16,3 +16,7 @@ constexpr int kEquationBodyPixels = 26;
 TBox FunctionFormula(const TMathFonts& f);
 constexpr QSize kFunctionPictureSize(353, 100);
 constexpr int kFunctionBodyPixels = 18;
+
+// The two pictures drawn for a screen with `ratio` device pixels to a pixel.
+QImage EquationPicture(qreal ratio);
+QImage FunctionPicture(qreal ratio);

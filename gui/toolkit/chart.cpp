@@ -1,9 +1,11 @@
 #include "chart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QContextMenuEvent>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QLocale>
 #include <QMetaObject>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 
+#include "chart_description.h"
 #include "chart_export.h"
 
 namespace {
@@ -59,6 +62,7 @@ TChart::TChart(QWidget* parent)
     setDragMode(QGraphicsView::NoDrag);
     viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
+    Describe(DescribeChart(plot_, chart()->locale()));
 }
 
 QString TChart::ChartTitle() const
@@ -69,6 +73,7 @@ QString TChart::ChartTitle() const
 void TChart::SetChartTitle(const QString& title)
 {
     chart()->setTitle(title);
+    setAccessibleName(title);
 }
 
 void TChart::SetBackWallColor(const QColor& color)
@@ -118,6 +123,31 @@ void TChart::Refresh()
     // A pixel column needs at most four points; the plot is never wider than
     // the chart.
     plot_.Redraw(std::max(viewport()->width(), 100));
+    Describe(DescribeChart(plot_, chart()->locale()));
+}
+
+// A screen reader hears a new description of the focused chart.
+void TChart::Describe(const QString& description)
+{
+    if (accessibleDescription() == description)
+        return;
+    setAccessibleDescription(description);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TChart::keyPressEvent(QKeyEvent* event)
+{
+    if (navigation_.Key(*event)) {
+        readout_.Hide();
+        event->accept();
+    } else if (readout_.Key(*event)) {
+        // The readout's text, one line after another.
+        Describe(readout_.Shown().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+        event->accept();
+    } else {
+        QChartView::keyPressEvent(event);
+    }
 }
 
 void TChart::ZoomTo(const QRectF& range)

@@ -23,7 +23,10 @@ class QValueAxis;
 // The chart is made of parts: the lines and axes it draws (TChartPlot), the
 // zoom and scroll by mouse (TChartNavigation), the readout of the point under
 // the pointer (TChartReadout) and the picture copied or saved as PNG or SVG
-// from its context menu (chart_export.h).
+// from its context menu (chart_export.h). The keys of the focused chart give
+// the navigation's and the readout's commands too. A screen reader names the
+// chart by its title and describes its lines and ranges (chart_description.h),
+// or the point read out by the keys.
 class TChart : public QChartView, public TSeriesOwner {
     Q_OBJECT
     Q_PROPERTY(QString ChartTitle READ ChartTitle WRITE SetChartTitle)
@@ -77,11 +80,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ScheduleRefresh();
+    void Describe(const QString& description);
 
     TChartPlot plot_;
     TChartNavigation navigation_;

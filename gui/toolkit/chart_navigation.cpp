@@ -1,6 +1,7 @@
 #include "chart_navigation.h"
 
 #include <QChartView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QWheelEvent>
@@ -47,8 +48,11 @@ void TChartNavigation::ZoomAbout(QPointF point, double steps)
     const double factor = std::pow(kZoomStep, steps);
     const TPlotMapping m = plot_.Mapping();
     const QPointF v = m.ValueAt(point);
-    ZoomTo(QRectF(QPointF(v.x() + (m.xLow - v.x()) * factor, v.y() + (m.yLow - v.y()) * factor),
-                  QPointF(v.x() + (m.xHigh - v.x()) * factor, v.y() + (m.yHigh - v.y()) * factor)));
+    // From the value towards each end, `factor` of the way (the span itself
+    // may be beyond the doubles).
+    auto toward = [factor](double from, double end) { return from * (1 - factor) + end * factor; };
+    ZoomTo(QRectF(QPointF(toward(v.x(), m.xLow), toward(v.y(), m.yLow)),
+                  QPointF(toward(v.x(), m.xHigh), toward(v.y(), m.yHigh))));
 }
 
 void TChartNavigation::ScrollBy(QPointF pixels)
@@ -56,9 +60,8 @@ void TChartNavigation::ScrollBy(QPointF pixels)
     const TPlotMapping m = plot_.Mapping();
     if (!plot_.HasPoints() || !(m.plot.width() > 0) || !(m.plot.height() > 0))
         return;
-    const double dx = -pixels.x() / m.plot.width() * (m.xHigh - m.xLow);
-    const double dy = pixels.y() / m.plot.height() * (m.yHigh - m.yLow);
-    ZoomTo(QRectF(QPointF(m.xLow + dx, m.yLow + dy), QPointF(m.xHigh + dx, m.yHigh + dy)));
+    const QPointF low = m.ValueAt(m.plot.bottomLeft() - pixels), high = m.ValueAt(m.plot.topRight() - pixels);
+    ZoomTo(QRectF(QPointF(low.x(), low.y()), QPointF(high.x(), high.y())));
 }
 
 bool TChartNavigation::Press(const QMouseEvent& event)
@@ -120,4 +123,40 @@ bool TChartNavigation::Wheel(const QWheelEvent& event)
         return false;
     ZoomAbout(ChartPointAt(view_, event.position().toPoint()), steps);
     return true;
+}
+
+bool TChartNavigation::Key(const QKeyEvent& event)
+{
+    // + is Shift and = on many keyboards; the keypad's keys count as the others.
+    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier || !plot_.HasPoints())
+        return false;
+    const QRectF plot = plot_.Mapping().plot;
+    const double across = plot.width() * kKeyScroll, down = plot.height() * kKeyScroll;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        ZoomAbout(plot.center(), 1);
+        return true;
+    case Qt::Key_Minus:
+        ZoomAbout(plot.center(), -1);
+        return true;
+    // The keys move the view, so the lines move the other way.
+    case Qt::Key_Left:
+        ScrollBy(QPointF(across, 0));
+        return true;
+    case Qt::Key_Right:
+        ScrollBy(QPointF(-across, 0));
+        return true;
+    case Qt::Key_Up:
+        ScrollBy(QPointF(0, down));
+        return true;
+    case Qt::Key_Down:
+        ScrollBy(QPointF(0, -down));
+        return true;
+    case Qt::Key_Home:
+        UndoZoom();
+        return true;
+    default:
+        return false;
+    }
 }

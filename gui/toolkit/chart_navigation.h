@@ -5,6 +5,7 @@
 #include <QRectF>
 
 class QChartView;
+class QKeyEvent;
 class QMouseEvent;
 class QRubberBand;
 class QWheelEvent;
@@ -14,8 +15,10 @@ class TChartPlot;
 // range, zoom about a point, scroll and undo the zoom, and the mouse gives
 // them. A rectangle dragged down and right with the left button zooms in to
 // it, one dragged up and left undoes the zoom, a drag with the right button
-// scrolls and the wheel zooms about the pointer. Other input (keys) is meant to
-// give the same commands. The chart's lines are thinned again for every range.
+// scrolls and the wheel zooms about the pointer. On the keyboard, + and -
+// (the keypad's too) zoom about the middle of the plot, the arrow keys scroll
+// a tenth of it and Home shows every point again. The chart's lines are
+// thinned again for every range.
 class TChartNavigation {
 public:
     TChartNavigation(QChartView& view, TChartPlot& plot);
@@ -43,9 +46,13 @@ public:
     enum class TRelease { NotMine, Done, RightClick };
     TRelease Release(const QMouseEvent& event);
     bool Wheel(const QWheelEvent& event);
+    // Whether the key was one of the navigation's (and the chart has points).
+    bool Key(const QKeyEvent& event);
 
     // One step of the wheel shows this part of the ranges.
     static constexpr double kZoomStep = 0.8;
+    // An arrow key scrolls this part of the plot.
+    static constexpr double kKeyScroll = 0.1;
 
 private:
     void ZoomToDragged(QPoint from, QPoint to);

@@ -264,7 +264,21 @@ TPlotMapping TChartPlot::Mapping() const
     return {chart_->plotArea(), x_.even->min(), x_.even->max(), y_.even->min(), y_.even->max()};
 }
 
+std::vector<QString> TChartPlot::DrawnTitles() const
+{
+    std::vector<QString> titles;
+    for (const TLine& line : lines_)
+        if (line.series->Active() && line.drawn->count() > 0)
+            titles.push_back(line.series->Title());
+    return titles;
+}
+
 QPointF ChartPointAt(const QChartView& view, QPoint pos)
 {
     return view.chart()->mapFromScene(view.mapToScene(pos));
+}
+
+QPoint SurfacePointOf(const QChartView& view, QPointF chartPoint)
+{
+    return view.mapFromScene(view.chart()->mapToScene(chartPoint));
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -57,6 +58,8 @@ public:
 
     // How the ranges on the axes lie on the plot area.
     TPlotMapping Mapping() const;
+    // The titles of the active lines that have points drawn, in their order.
+    std::vector<QString> DrawnTitles() const;
 
 signals:
     void Changed();
@@ -94,5 +97,6 @@ private:
 };
 
 // The point of the chart (in its scene's coordinates) under the pixel `pos` of
-// the view's surface.
+// the view's surface, and the other way round.
 QPointF ChartPointAt(const QChartView& view, QPoint pos);
+QPoint SurfacePointOf(const QChartView& view, QPointF chartPoint);

@@ -1,10 +1,14 @@
 #include "chart_readout.h"
 
 #include <QChartView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineF>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "chart_plot.h"
 #include "conversions.h"
@@ -39,15 +43,15 @@ TChartReadout::TChartReadout(QChartView& view, const TChartPlot& plot)
 {
 }
 
-QString TChartReadout::TextAt(QPoint pos) const
+std::optional<TChartReadout::TPoint> TChartReadout::PointAt(QPoint pos) const
 {
     if (!plot_.HasPoints())
-        return QString();
+        return std::nullopt;
     const TPlotMapping mapping = plot_.Mapping();
     const QPointF pointer = ChartPointAt(view_, pos);
     if (!mapping.plot.contains(pointer))
-        return QString();
-    const TLineSeries* nearest = nullptr;
+        return std::nullopt;
+    std::optional<TPoint> nearest;
     TReadout best{0, kReadoutReach + 1};
     for (int32_t i = 0; i < plot_.SeriesCount(); ++i) {
         const TLineSeries* series = plot_.Series(i);
@@ -56,22 +60,37 @@ QString TChartReadout::TextAt(QPoint pos) const
         const auto readout = ReadOutLine(series->XValues(), series->YValues(), mapping, pointer, kReadoutReach);
         if (readout && readout->distance < best.distance) {
             best = *readout;
-            nearest = series;
+            nearest = TPoint{i, static_cast<int32_t>(best.index)};
         }
     }
-    if (!nearest)
-        return QString();
-    const auto k = static_cast<int32_t>(best.index);
-    return nearest->Title() + "\nX = " + FloatToStr(nearest->XValue(k)) + "\nY = " + FloatToStr(nearest->YValue(k));
+    return nearest;
+}
+
+QString TChartReadout::TextOf(TPoint point) const
+{
+    const TLineSeries* series = plot_.Series(point.series);
+    return series->Title() + "\nX = " + FloatToStr(series->XValue(point.index)) +
+           "\nY = " + FloatToStr(series->YValue(point.index));
+}
+
+QString TChartReadout::TextAt(QPoint pos) const
+{
+    const auto point = PointAt(pos);
+    return point ? TextOf(*point) : QString();
 }
 
 void TChartReadout::ShowAt(QPoint pos)
 {
-    const QString text = TextAt(pos);
-    if (text.isEmpty()) {
+    shown_ = PointAt(pos);
+    if (!shown_) {
         tip_->hide();
         return;
     }
+    ShowTip(TextOf(*shown_), pos);
+}
+
+void TChartReadout::ShowTip(const QString& text, QPoint pos)
+{
     tip_->setText(text);
     tip_->adjustSize();
     // Below and right of the pointer, kept inside the chart.
@@ -88,5 +107,85 @@ void TChartReadout::ShowAt(QPoint pos)
 
 void TChartReadout::Hide()
 {
+    shown_.reset();
     tip_->hide();
+}
+
+QString TChartReadout::Shown() const
+{
+    return shown_ && tip_->isVisible() ? tip_->text() : QString();
+}
+
+bool TChartReadout::InView(int32_t series, int32_t index) const
+{
+    const TLineSeries* line = plot_.Series(series);
+    const double x = line->XValue(index), y = line->YValue(index);
+    const TPlotMapping m = plot_.Mapping();
+    return std::isfinite(x) && std::isfinite(y) && x >= m.xLow && x <= m.xHigh;
+}
+
+// Of the active lines, the one whose point in view nearest the middle of the
+// plot's x lies nearest the middle.
+std::optional<TChartReadout::TPoint> TChartReadout::PointNearestTheMiddle() const
+{
+    const TPlotMapping m = plot_.Mapping();
+    const QPointF middle = m.plot.center();
+    const double x = m.ValueAt(middle).x();
+    std::optional<TPoint> nearest;
+    double best = 0;
+    for (int32_t i = 0; i < plot_.SeriesCount(); ++i) {
+        const TLineSeries* series = plot_.Series(i);
+        if (!series->Active() || series->Count() == 0)
+            continue;
+        const std::span<const double> xs = series->XValues();
+        const auto at = static_cast<int32_t>(std::lower_bound(xs.begin(), xs.end(), x) - xs.begin());
+        for (const auto& candidate : {NextInView({i, at - 1}, +1), NextInView({i, at}, -1)}) {
+            if (!candidate)
+                continue;
+            const QPointF pixel = m.PixelAt({series->XValue(candidate->index), series->YValue(candidate->index)});
+            const double distance = QLineF(pixel, middle).length();
+            if (!nearest || distance < best) {
+                nearest = candidate;
+                best = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+// The next point of the line in view from `from` (not itself) in `direction`.
+std::optional<TChartReadout::TPoint> TChartReadout::NextInView(TPoint from, int direction) const
+{
+    const int32_t count = plot_.Series(from.series)->Count();
+    for (int32_t k = from.index + direction; k >= 0 && k < count; k += direction) {
+        if (InView(from.series, k))
+            return TPoint{from.series, k};
+        const double x = plot_.Series(from.series)->XValue(k);
+        const TPlotMapping m = plot_.Mapping();
+        if ((direction > 0 && x > m.xHigh) || (direction < 0 && x < m.xLow))
+            break;
+    }
+    return std::nullopt;
+}
+
+bool TChartReadout::Key(const QKeyEvent& event)
+{
+    if (event.modifiers() != Qt::ControlModifier || (event.key() != Qt::Key_Left && event.key() != Qt::Key_Right))
+        return false;
+    if (!plot_.HasPoints())
+        return false;
+    const int direction = event.key() == Qt::Key_Right ? 1 : -1;
+    std::optional<TPoint> point;
+    if (shown_ && tip_->isVisible() && InView(shown_->series, shown_->index))
+        // At the end of the line in view the readout stays where it is.
+        point = NextInView(*shown_, direction).value_or(*shown_);
+    else
+        point = PointNearestTheMiddle();
+    if (!point)
+        return false;
+    shown_ = point;
+    const TLineSeries* series = plot_.Series(point->series);
+    const QPointF pixel = plot_.Mapping().PixelAt({series->XValue(point->index), series->YValue(point->index)});
+    ShowTip(TextOf(*point), SurfacePointOf(view_, pixel));
+    return true;
 }

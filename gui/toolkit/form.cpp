@@ -1,6 +1,9 @@
 #include "form.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWindow>
 #include <cmath>
 
@@ -18,6 +21,14 @@ void FixFontSize(QWidget* widget)
         return;
     font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * kDesignPixelsPerInch / kPointsPerInch)));
     widget->setFont(font);
+}
+
+// Where the keyboard opens a control's menu: at its text cursor or current
+// cell, else in its middle.
+QPoint KeyboardMenuPoint(const QWidget& widget)
+{
+    const QRect cursor = widget.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return widget.rect().contains(cursor.center()) ? cursor.center() : widget.rect().center();
 }
 
 } // namespace
@@ -47,6 +58,19 @@ bool TForm::event(QEvent* event)
         break;
     }
     return handled;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focus = focusWidget();
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier && focus) {
+        const QPoint at = KeyboardMenuPoint(*focus);
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        QCoreApplication::sendEvent(focus, &menu);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm::FitFrameToDesign()

@@ -10,6 +10,8 @@
 // The place and size it has when first shown are those of its frame: once the
 // window manager's frame is known, the frame is put there at that size and
 // the client area is what remains inside it (all of it with no frame).
+// Shift+F10 that no control takes opens the focused control's context menu,
+// as the menu key does.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -28,6 +30,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FixDesignFontSizes();

@@ -23,10 +23,32 @@ double SquaredDistance(QPointF a, QPointF b)
 
 } // namespace
 
+namespace {
+
+// The value a share `t` of the way from `low` to `high`, and the share of
+// the way `v` lies; the span (high - low) is never formed, as it may not be finite.
+double Between(double low, double high, double t)
+{
+    return low * (1 - t) + high * t;
+}
+
+double ShareOf(double low, double high, double v)
+{
+    return (v / 2 - low / 2) / (high / 2 - low / 2);
+}
+
+} // namespace
+
 QPointF TPlotMapping::ValueAt(QPointF pixel) const
 {
-    return {xLow + (pixel.x() - plot.left()) / plot.width() * (xHigh - xLow),
-            yLow + (plot.bottom() - pixel.y()) / plot.height() * (yHigh - yLow)};
+    return {Between(xLow, xHigh, (pixel.x() - plot.left()) / plot.width()),
+            Between(yLow, yHigh, (plot.bottom() - pixel.y()) / plot.height())};
+}
+
+QPointF TPlotMapping::PixelAt(QPointF value) const
+{
+    return {plot.left() + ShareOf(xLow, xHigh, value.x()) * plot.width(),
+            plot.bottom() - ShareOf(yLow, yHigh, value.y()) * plot.height()};
 }
 
 std::optional<TReadout> ReadOutLine(std::span<const double> xs, std::span<const double> ys, const TPlotMapping& mapping,
@@ -63,12 +85,7 @@ std::optional<TReadout> ReadOutLine(std::span<const double> xs, std::span<const 
     const QPointF at = mapping.ValueAt(pointer);
     const double yReach = reach / mapping.plot.height() * std::abs(mapping.yHigh - mapping.yLow);
     const double yFrom = at.y() - yReach, yTo = at.y() + yReach;
-    const double xScale = mapping.plot.width() / (mapping.xHigh - mapping.xLow);
-    const double yScale = mapping.plot.height() / (mapping.yHigh - mapping.yLow);
-    auto pixelOf = [&](size_t k) {
-        return QPointF(mapping.plot.left() + (xs[k] - mapping.xLow) * xScale,
-                       mapping.plot.bottom() - (ys[k] - mapping.yLow) * yScale);
-    };
+    auto pixelOf = [&](size_t k) { return mapping.PixelAt(QPointF(xs[k], ys[k])); };
     std::optional<size_t> previous;
     for (size_t k = first; k <= last; ++k) {
         if (!finite(k))

@@ -12,7 +12,10 @@ struct TPlotMapping {
     QRectF plot;
     double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
 
+    // The value at a pixel of the plot area and the other way round; both
+    // finite for any finite ranges, the widest doubles included.
     QPointF ValueAt(QPointF pixel) const;
+    QPointF PixelAt(QPointF value) const;
 };
 
 // The point of a line that the pointer reads out: of the segments that pass
