@@ -16,6 +16,7 @@ package=(
 test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  dbus at-spi2-core python3-pyatspi # the window read as a screen reader reads it
   clang libclang-rt-14-dev
   tmux
   g++-mingw-w64-x86-64-posix wine64

@@ -1,6 +1,5 @@
 #include "chart.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QContextMenuEvent>
@@ -61,6 +60,9 @@ TChart::TChart(QWidget* parent)
     setRubberBand(QChartView::NoRubberBand);
     setDragMode(QGraphicsView::NoDrag);
     viewport()->setMouseTracking(true);
+    // The chart itself takes the focus (and a screen reader's attention): its
+    // surface is no unnamed stop of its own.
+    viewport()->setFocusPolicy(Qt::NoFocus);
     viewport()->installEventFilter(this);
     Describe(DescribeChart(plot_, chart()->locale()));
 }
@@ -126,14 +128,12 @@ void TChart::Refresh()
     Describe(DescribeChart(plot_, chart()->locale()));
 }
 
-// A screen reader hears a new description of the focused chart.
+// A screen reader hears a new description of the focused chart (Qt tells
+// it of the change).
 void TChart::Describe(const QString& description)
 {
-    if (accessibleDescription() == description)
-        return;
-    setAccessibleDescription(description);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 void TChart::keyPressEvent(QKeyEvent* event)
