@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -57,6 +58,24 @@ struct TRange {
     }
 };
 
+// The ticks `ticksFor` gives for at most `kTickCount` of them, fewer while
+// their labels would not fit side by side in `width` pixels (long labels of
+// huge values).
+template <class TTicksFor>
+TAxisTicks TicksFitting(TTicksFor ticksFor, const QFont& font, const QLocale& locale, double width)
+{
+    constexpr double kGap = 8; // pixels between two labels
+    const QFontMetricsF metrics(font);
+    for (int count = kTickCount;; --count) {
+        TAxisTicks ticks = ticksFor(count);
+        double needed = 0;
+        for (double v : ticks.values)
+            needed += metrics.horizontalAdvance(TickLabel(v, ticks, locale)) + kGap;
+        if (count <= 2 || !(width > 0) || needed <= width)
+            return ticks;
+    }
+}
+
 } // namespace
 
 TChartPlot::TChartPlot(QChart* chart, const QFont& axisFont)
@@ -71,26 +90,31 @@ TChartPlot::TChartPlot(QChart* chart, const QFont& axisFont)
 
 // The ticks from end to end at even steps are Qt's own (the look of the first
 // view); other ticks are set one by one.
-void TChartPlot::TAxis::Show(const TAxisTicks& ticks, const QLocale& locale)
+bool TChartPlot::TAxis::Show(const TAxisTicks& ticks, const QLocale& locale)
 {
+    // A span beyond the doubles (from -1e308 to 1e308) is drawn in quarters:
+    // Qt works positions out from the span.
+    const double oldUnit = unit;
+    unit = std::isfinite(ticks.high - ticks.low) ? 1 : 4;
     // Qt works the even ticks out from the span times the count of steps,
     // which must be finite.
     const auto steps = static_cast<double>(ticks.values.size()) - 1;
     const bool evenEnds = steps >= 1 && ticks.values.front() == ticks.low && ticks.values.back() == ticks.high &&
-                          std::isfinite((ticks.high - ticks.low) * steps);
-    even->setRange(ticks.low, ticks.high);
+                          unit == 1 && std::isfinite((ticks.high - ticks.low) * steps);
+    even->setRange(ticks.low / unit, ticks.high / unit);
     if (evenEnds) {
         even->setTickCount(static_cast<int>(ticks.values.size()));
     } else {
         for (const QString& label : round->categoriesLabels())
             round->remove(label);
-        round->setStartValue(ticks.low);
+        round->setStartValue(ticks.low / unit);
         for (double value : ticks.values)
-            round->append(TickLabel(value, ticks, locale), value);
-        round->setRange(ticks.low, ticks.high);
+            round->append(TickLabel(value, ticks, locale), value / unit);
+        round->setRange(ticks.low / unit, ticks.high / unit);
     }
     even->setVisible(evenEnds);
     round->setVisible(!evenEnds);
+    return unit != oldUnit;
 }
 
 void TChartPlot::TAxis::Hide()
@@ -210,7 +234,11 @@ void TChartPlot::Redraw(int columns)
         // An inactive line is drawn when it becomes active.
         if (line.stale && line.series->Active())
             DrawLine(line, columns);
-    FitAxes();
+    if (FitAxes())
+        // Drawn again in the axes' new units.
+        for (TLine& line : lines_)
+            if (line.series->Active())
+                DrawLine(line, columns);
 }
 
 void TChartPlot::DrawLine(TLine& line, int columns)
@@ -225,26 +253,31 @@ void TChartPlot::DrawLine(TLine& line, int columns)
         xs = xs.subspan(first, last - first);
         ys = ys.subspan(first, last - first);
     }
-    const std::vector<QPointF> drawn = ThinForDrawing(xs, ys, columns);
-    line.drawn->replace(QList<QPointF>(drawn.begin(), drawn.end()));
+    QList<QPointF> drawn;
+    for (const QPointF& p : ThinForDrawing(xs, ys, columns))
+        drawn.append(QPointF(p.x() / x_.unit, p.y() / y_.unit));
+    line.drawn->replace(drawn);
     line.stale = false;
 }
 
-void TChartPlot::FitAxes()
+bool TChartPlot::FitAxes()
 {
     const QLocale locale = chart_->locale();
     if (view_) {
-        x_.Show(RoundTicksWithin(view_->left(), view_->right(), kTickCount), locale);
-        y_.Show(RoundTicksWithin(view_->top(), view_->bottom(), kTickCount), locale);
-        return;
+        const double left = view_->left(), right = view_->right();
+        const bool xUnit = x_.Show(TicksFitting([&](int count) { return RoundTicksWithin(left, right, count); },
+                                                x_.even->labelsFont(), locale, chart_->plotArea().width()),
+                                   locale);
+        const bool yUnit = y_.Show(RoundTicksWithin(view_->top(), view_->bottom(), kTickCount), locale);
+        return xUnit || yUnit;
     }
     TRange x, y;
     for (const TLine& line : lines_) {
         if (!line.series->Active())
             continue;
         for (const QPointF& p : line.drawn->points()) {
-            x.Take(p.x());
-            y.Take(p.y());
+            x.Take(p.x() * x_.unit);
+            y.Take(p.y() * y_.unit);
         }
     }
     const bool anyPoint = !x.Empty();
@@ -253,15 +286,19 @@ void TChartPlot::FitAxes()
     if (!anyPoint) {
         x_.Hide();
         y_.Hide();
-        return;
+        return false;
     }
-    x_.Show(RoundRangeAbout(x.low, x.high, kTickCount), locale);
-    y_.Show(RoundRangeAbout(y.low, y.high, kTickCount), locale);
+    const bool xUnit = x_.Show(TicksFitting([&](int count) { return RoundRangeAbout(x.low, x.high, count); },
+                                            x_.even->labelsFont(), locale, chart_->plotArea().width()),
+                               locale);
+    const bool yUnit = y_.Show(RoundRangeAbout(y.low, y.high, kTickCount), locale);
+    return xUnit || yUnit;
 }
 
 TPlotMapping TChartPlot::Mapping() const
 {
-    return {chart_->plotArea(), x_.even->min(), x_.even->max(), y_.even->min(), y_.even->max()};
+    return {chart_->plotArea(), x_.even->min() * x_.unit, x_.even->max() * x_.unit, y_.even->min() * y_.unit,
+            y_.even->max() * y_.unit};
 }
 
 std::vector<QString> TChartPlot::DrawnTitles() const

@@ -40,7 +40,8 @@ public:
     int32_t SeriesCount() const;
     int32_t CountActive() const;
 
-    // The axes' ranges; their ticks may be drawn by another axis.
+    // The axes' ranges, in the values shown (in quarters of them where a span
+    // is beyond the doubles); their ticks may be drawn by another axis.
     QValueAxis* AxisX() const { return x_.even; }
     QValueAxis* AxisY() const { return y_.even; }
     // Whether the axes show: an active series had points when last drawn.
@@ -77,7 +78,8 @@ private:
     void PointsChanged(const TLineSeries* series);
     void RedrawAll();
     void DrawLine(TLine& line, int columns);
-    void FitAxes();
+    // Whether an axis changed its unit.
+    bool FitAxes();
 
     QChart* chart_;
     // One axis, drawn by one of two Qt axes that share its range: Qt's own
@@ -86,7 +88,10 @@ private:
     struct TAxis {
         QValueAxis* even;
         QCategoryAxis* round;
-        void Show(const TAxisTicks& ticks, const QLocale& locale);
+        // Qt is given the values divided by this (a power of two).
+        double unit = 1;
+        // Whether the unit changed.
+        bool Show(const TAxisTicks& ticks, const QLocale& locale);
         void Hide();
     };
 

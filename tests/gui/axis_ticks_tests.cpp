@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -157,8 +158,17 @@ TEST(HugeValues, GiveFiniteAxesAndNoInfinityAmongTheLabels)
     EXPECT_EQ(DrawnSeries(chart, 1)->count(), 0);
     EXPECT_TRUE(std::isfinite(chart.AxisX()->min()) && std::isfinite(chart.AxisX()->max()));
     EXPECT_TRUE(std::isfinite(chart.AxisY()->min()) && std::isfinite(chart.AxisY()->max()));
-    EXPECT_LE(chart.AxisX()->min(), -1e308);
-    EXPECT_GE(chart.AxisX()->max(), 1e308);
+    // Every drawn point lies in the plot, where Qt puts it (not at the edge
+    // of an axis whose span it could not work out).
+    const QRectF plot = chart.chart()->plotArea();
+    const QList<QPointF> drawn = DrawnSeries(chart, 0)->points();
+    for (const QPointF& p : drawn) {
+        const QPointF at = chart.chart()->mapToPosition(p, DrawnSeries(chart, 0));
+        EXPECT_TRUE(plot.adjusted(-1, -1, 1, 1).contains(at)) << at.x() << ", " << at.y();
+    }
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_LT(chart.chart()->mapToPosition(drawn[0], DrawnSeries(chart, 0)).x(), plot.left() + plot.width() / 4);
+    EXPECT_GT(chart.chart()->mapToPosition(drawn[1], DrawnSeries(chart, 0)).x(), plot.right() - plot.width() / 4);
     const QStringList texts = TextsShown(chart);
     EXPECT_TRUE(texts.contains("1e+308") || texts.contains(QLocale().toString(1e308, 'g', 4)))
         << texts.join(" | ").toStdString();
