@@ -85,6 +85,8 @@ TAxisTicks RoundRangeAbout(double low, double high, int ticks)
     // The loose labelling of graphs: a round span, a round step a share of
     // it, and ends at the multiples of the step around the range.
     const TRound span = RoundNumber(high - low, false);
+    if (!std::isfinite(span.value))
+        return RoundTicksWithin(low, high, ticks);
     const TRound step = RoundNumber(span.value / std::max(ticks - 1, 1), true);
     TAxisTicks result;
     result.low = std::floor(low / step.value) * step.value;

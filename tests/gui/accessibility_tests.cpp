@@ -65,11 +65,15 @@ TEST_F(MainWindow, TheTablesCellsAreReadWithTheirHeadersAfterExecute)
     QAccessibleInterface* cell = table->cellAt(0, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), Localized("5,12855"));
+    // The header cells are made for the caller, who deletes them.
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
-    ASSERT_EQ(place->rowHeaderCells().size(), 1);
-    EXPECT_EQ(place->rowHeaderCells().front()->text(QAccessible::Name), "X[0]=-2");
-    ASSERT_EQ(place->columnHeaderCells().size(), 1);
-    EXPECT_EQ(place->columnHeaderCells().front()->text(QAccessible::Name), "A[0]=1");
+    const QList<QAccessibleInterface*> row = place->rowHeaderCells(), column = place->columnHeaderCells();
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row.front()->text(QAccessible::Name), "X[0]=-2");
+    ASSERT_EQ(column.size(), 1);
+    EXPECT_EQ(column.front()->text(QAccessible::Name), "A[0]=1");
+    for (QAccessibleInterface* header : row + column)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
 }
 
 TEST_F(MainWindow, TheChartsDescriptionFollowsExecuteZoomAndClear)
