@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -49,16 +50,35 @@ int DigitsFor(const std::vector<double>& values, const TRound& step)
     return std::clamp(top - last + 1, 1, 17);
 }
 
-// Whole multiples of the step within low .. high. Each is formed from its
-// multiple, never by adding steps up, so that zero is zero; one a rounding
-// off an end (-0.3 as -0.30000000000000004) stands at that end.
-std::vector<double> MultiplesWithin(double low, double high, double step)
+constexpr double kSlack = 1e-9; // of a step
+
+// The first and the last whole multiple of the step within low .. high, as
+// counts of steps.
+std::pair<double, double> MultipleRange(double low, double high, double step)
 {
-    constexpr double kSlack = 1e-9; // of a step
+    return {std::ceil(low / step - kSlack), std::floor(high / step + kSlack)};
+}
+
+// How many whole multiples of the step lie within low .. high.
+double MultipleCount(double low, double high, double step)
+{
+    const auto [first, last] = MultipleRange(low, high, step);
+    return last - first + 1;
+}
+
+// Whole multiples of the step within low .. high, at most `most` of them.
+// Each is formed from its multiple, never by adding steps up, so that zero is
+// zero; one a rounding off an end (-0.3 as -0.30000000000000004) stands at
+// that end. The multiples are counted by an integer: far from zero the counts
+// of steps are doubles too coarse to take each one in turn (a view zoomed in
+// to a few units in the last place of its values), and equal ticks are shown
+// once.
+std::vector<double> MultiplesWithin(double low, double high, double step, int most)
+{
     std::vector<double> values;
-    const double first = std::ceil(low / step - kSlack), last = std::floor(high / step + kSlack);
-    for (double k = first; k <= last; ++k) {
-        const double v = std::clamp(k * step, low, high);
+    const auto [first, last] = MultipleRange(low, high, step);
+    for (int k = 0; k < most && first + k <= last; ++k) {
+        const double v = std::clamp((first + k) * step, low, high);
         if (values.empty() || v > values.back())
             values.push_back(v);
     }
@@ -94,7 +114,9 @@ TAxisTicks RoundRangeAbout(double low, double high, int ticks)
     if (!AllFinite(result) || !std::isfinite(step.value) || !(step.value > 0))
         // Ends beyond the largest double: the range as it is.
         return RoundTicksWithin(low, high, ticks);
-    result.values = MultiplesWithin(result.low, result.high, step.value);
+    // About `ticks` multiples lie between those ends; the bound only keeps a
+    // range that rounding made odd from asking for very many.
+    result.values = MultiplesWithin(result.low, result.high, step.value, 4 * std::max(ticks, 2));
     result.digits = DigitsFor(result.values, step);
     return result;
 }
@@ -116,10 +138,9 @@ TAxisTicks RoundTicksWithin(double low, double high, int ticks)
             const TRound step = Round(mantissa, exponent);
             if (!std::isfinite(step.value) || !(step.value > 0))
                 continue;
-            std::vector<double> values = MultiplesWithin(low, high, step.value);
-            if (static_cast<int>(values.size()) > ticks)
+            if (!(MultipleCount(low, high, step.value) <= ticks))
                 continue;
-            result.values = std::move(values);
+            result.values = MultiplesWithin(low, high, step.value, ticks);
             result.digits = DigitsFor(result.values, step);
             return result;
         }

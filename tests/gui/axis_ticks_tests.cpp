@@ -12,6 +12,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -111,6 +112,34 @@ TEST(FirstViewTicks, StayFiniteWhereRoundEndsWouldNot)
         ASSERT_FALSE(ticks.values.empty());
         for (double v : ticks.values)
             EXPECT_TRUE(std::isfinite(v) && v >= low && v <= high) << v;
+    }
+}
+
+// A view zoomed in to a few units in the last place of its values: the
+// ticks still come, ascending and within the view, however far from zero.
+TEST(TicksAtTheDoublesResolution, AreFewAscendingAndWithinTheView)
+{
+    auto ulpsAbove = [](double v, int n) {
+        for (int i = 0; i < n; ++i)
+            v = std::nextafter(v, std::numeric_limits<double>::infinity());
+        return v;
+    };
+    const std::vector<std::pair<double, double>> ranges = {
+        {1, ulpsAbove(1, 1)},          {1, ulpsAbove(1, 3)},       {-1, ulpsAbove(-1, 2)},
+        {1e20, ulpsAbove(1e20, 4)},    {1e22, ulpsAbove(1e22, 1)}, {-3e300, ulpsAbove(-3e300, 5)},
+        {1e-300, ulpsAbove(1e-300, 2)}};
+    for (const auto& [low, high] : ranges) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << low << " .. " << high);
+        for (const TAxisTicks& ticks : {RoundTicksWithin(low, high, 5), RoundRangeAbout(low, high, 5)}) {
+            EXPECT_LE(ticks.values.size(), 20u);
+            for (size_t i = 0; i < ticks.values.size(); ++i) {
+                EXPECT_GE(ticks.values[i], ticks.low);
+                EXPECT_LE(ticks.values[i], ticks.high);
+                if (i > 0) {
+                    EXPECT_GT(ticks.values[i], ticks.values[i - 1]);
+                }
+            }
+        }
     }
 }
 

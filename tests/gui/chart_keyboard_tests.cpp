@@ -67,6 +67,19 @@ TEST_F(ChartKeys, AClickWithoutADragFocusesTheChartAndLeavesItsView)
     EXPECT_EQ(first_, (TRanges{-2, 3, -20, 10}));
 }
 
+// Plus held down zooms on until the view is a few units in the last place of
+// its values wide; the chart keeps answering, and Home brings the first view.
+TEST_F(ChartKeys, PlusHeldDownZoomsAsFarAsTheDoublesGoAndHomeStillWorks)
+{
+    for (int i = 0; i < 400; ++i)
+        Press(Qt::Key_Plus);
+    const TRanges deep = Ranges();
+    EXPECT_LT(deep.xHigh - deep.xLow, 1e-12);
+    EXPECT_TRUE(chart_->Zoomed());
+    Press(Qt::Key_Home);
+    EXPECT_EQ(Ranges(), first_);
+}
+
 TEST_F(ChartKeys, PlusAndMinusZoomAboutTheMiddleAndHomeShowsTheFirstViewExactly)
 {
     const QImage before = chart_->grab().toImage();
