@@ -28,10 +28,23 @@ inputs=("$work"/input_*.txt)
 
 known=tests/console/build_differences.txt
 
+# Wine's server now and then drops a program as it starts ("wine client error:
+# … Connection reset by peer", a server ending just as the program connects):
+# the program never ran. Among the hundreds of programs a comparison starts
+# that happens too often for running the whole test once more to help, so the
+# one program is started again; any other failure stands.
+dropped_by_wine() {
+  grep -q '^wine client error' "$1"
+}
+
 # run_one BUILD INPUT OUTPUT STATUS_FILE: one input through the build's console program.
 run_one() {
-  local build=$1 input=$2 output=$3 status=0
-  sh "$build/run_console.sh" <"$input" >"$output" 2>"$output.err" || status=$?
+  local build=$1 input=$2 output=$3 status attempt
+  for attempt in 1 2 3; do
+    status=0
+    sh "$build/run_console.sh" <"$input" >"$output" 2>"$output.err" || status=$?
+    dropped_by_wine "$output.err" || break
+  done
   if [[ -e $build/console/fentra_c_Project.exe ]]; then
     iconv -f CP1251 -t UTF-8 "$output" | sed 's/\r$//' >"$output.utf8"
     mv "$output.utf8" "$output"
