@@ -116,11 +116,10 @@ QString TChartReadout::Shown() const
     return shown_ && tip_->isVisible() ? tip_->text() : QString();
 }
 
-bool TChartReadout::InView(int32_t series, int32_t index) const
+bool TChartReadout::InView(TPoint point, const TPlotMapping& m) const
 {
-    const TLineSeries* line = plot_.Series(series);
-    const double x = line->XValue(index), y = line->YValue(index);
-    const TPlotMapping m = plot_.Mapping();
+    const TLineSeries* line = plot_.Series(point.series);
+    const double x = line->XValue(point.index), y = line->YValue(point.index);
     return std::isfinite(x) && std::isfinite(y) && x >= m.xLow && x <= m.xHigh;
 }
 
@@ -156,12 +155,12 @@ std::optional<TChartReadout::TPoint> TChartReadout::PointNearestTheMiddle() cons
 // The next point of the line in view from `from` (not itself) in `direction`.
 std::optional<TChartReadout::TPoint> TChartReadout::NextInView(TPoint from, int direction) const
 {
-    const int32_t count = plot_.Series(from.series)->Count();
-    for (int32_t k = from.index + direction; k >= 0 && k < count; k += direction) {
-        if (InView(from.series, k))
+    const TLineSeries* series = plot_.Series(from.series);
+    const TPlotMapping m = plot_.Mapping();
+    for (int32_t k = from.index + direction; k >= 0 && k < series->Count(); k += direction) {
+        if (InView({from.series, k}, m))
             return TPoint{from.series, k};
-        const double x = plot_.Series(from.series)->XValue(k);
-        const TPlotMapping m = plot_.Mapping();
+        const double x = series->XValue(k);
         if ((direction > 0 && x > m.xHigh) || (direction < 0 && x < m.xLow))
             break;
     }
@@ -176,7 +175,7 @@ bool TChartReadout::Key(const QKeyEvent& event)
         return false;
     const int direction = event.key() == Qt::Key_Right ? 1 : -1;
     std::optional<TPoint> point;
-    if (shown_ && tip_->isVisible() && InView(shown_->series, shown_->index))
+    if (shown_ && tip_->isVisible() && InView(*shown_, plot_.Mapping()))
         // At the end of the line in view the readout stays where it is.
         point = NextInView(*shown_, direction).value_or(*shown_);
     else

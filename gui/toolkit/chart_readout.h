@@ -10,6 +10,7 @@ class QChartView;
 class QKeyEvent;
 class QLabel;
 class TChartPlot;
+struct TPlotMapping;
 
 // The readout of a point: the title of an active line and its point's x and
 // y, from all the points the series hold (not only the thinned ones drawn),
@@ -43,7 +44,7 @@ private:
     std::optional<TPoint> PointAt(QPoint pos) const;
     std::optional<TPoint> PointNearestTheMiddle() const;
     std::optional<TPoint> NextInView(TPoint from, int direction) const;
-    bool InView(int32_t series, int32_t index) const;
+    bool InView(TPoint point, const TPlotMapping& mapping) const;
     QString TextOf(TPoint point) const;
     void ShowTip(const QString& text, QPoint beside);
 
